@@ -31,7 +31,7 @@ def jobs(source, out):
     for kind in (wardrobe.GIRL, wardrobe.BOY):
         if bodies := kind.bodies(source):
             target = sprite_path(out, kind.rim)
-            yield Job(bodies, [target], partial(_make_doll_rim, bodies, target))
+            yield Job(bodies, [target], partial(_make_doll_rim, bodies, kind.rim_layer, target))
 
 
 def _make_sprite(path, target):
@@ -82,6 +82,6 @@ def _make_garment(garment, offset, targets):
     return entries
 
 
-def _make_doll_rim(bodies, target):
-    pictures = [wardrobe.on_canvas(Drawing(path).render(DOLL_RIM_SCALE), DOLL_RIM_SCALE) for path in bodies]
+def _make_doll_rim(bodies, layer, target):
+    pictures = [wardrobe.on_canvas(Drawing(path).render(DOLL_RIM_SCALE, layer), DOLL_RIM_SCALE) for path in bodies]
     return reduce(Picture.over, pictures).rim(wardrobe.RIM_WIDTH).save(target)

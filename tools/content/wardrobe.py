@@ -30,13 +30,14 @@ ITEM_COLUMNS = ["Item", "Offset", "IsBuyWithAds", "ScaleInBook"]
 class DollKind:
     pattern: str
     rim: str
+    rim_layer: str | None = None  # the group that the rim follows, if not the whole drawing
 
     def bodies(self, source):
         return sorted((source / DOLLS).glob(self.pattern))
 
 
 GIRL = DollKind("doll_*.svg", "Doll_Rim")
-BOY = DollKind("boy_*.svg", "Boy_Rim")
+BOY = DollKind("boy_*.svg", "Boy_Rim", rim_layer="body")  # their hair differs too much to share a rim
 
 
 @dataclass(frozen=True)
