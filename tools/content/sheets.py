@@ -188,7 +188,8 @@ def make_sheets(content, arguments):
         sheets["backdrops"] = picture_cells(content, backdrops, round(660 * arguments.zoom))
     if what == "pictures":
         for folder in map(Path, names):
-            sheets[f"pictures_{folder.name}"] = picture_cells(content, folder.rglob("*.svg"), round(328 * arguments.zoom))
+            paths = folder.rglob("*.svg")
+            sheets[f"pictures_{folder.name}"] = picture_cells(content, paths, round(328 * arguments.zoom))
     return {name: cells for name, cells in sheets.items() if cells}
 
 
