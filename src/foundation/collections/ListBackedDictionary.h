@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/collections/Elements.h"
+
+#include <tsl/ordered_map.h>
+
+namespace Brevant {
+
+/// A dictionary that is stored as two lists. The lists are only a snapshot; the dictionary is the live state.
+template <class Key, class Value>
+class ListBackedDictionary : public tsl::ordered_map<Key, Value> {
+public:
+    using tsl::ordered_map<Key, Value>::ordered_map;
+
+    std::vector<Key> keyData;
+    std::vector<Value> valueData;
+
+    void OnBeforeSerialize() {
+        keyData = Elements::ToList(std::views::keys(*this));
+        valueData = Elements::ToList(std::views::values(*this));
+    }
+
+    /// A repeated key takes its later value. Null keys and the tail of the longer list are ignored.
+    void OnAfterDeserialize() {
+        this->clear();
+        for (std::size_t i = 0; i < std::min(keyData.size(), valueData.size()); ++i) {
+            if (!Elements::IsNull(keyData[i]))
+                this->insert_or_assign(keyData[i], valueData[i]);
+        }
+    }
+
+    BOOST_DESCRIBE_CLASS(ListBackedDictionary, (), (keyData, valueData), (), ())
+};
+
+} // namespace Brevant
