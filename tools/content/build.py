@@ -7,6 +7,7 @@ import sys
 from pathlib import Path
 
 import packaged
+import sound
 import sprites
 from jobs import ContentError, locked, run_jobs, write_if_changed
 
@@ -14,7 +15,7 @@ ROOT = Path(__file__).resolve().parents[2]
 SPRITE_INDEX = "sprites.json"
 
 # Each has `jobs(source, out)`, which yields its jobs.
-PRODUCERS = (sprites, packaged)
+PRODUCERS = (sprites, packaged, sound)
 
 
 def build(source, out):
