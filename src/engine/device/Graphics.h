@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/device/DeviceInterface.h"
+#include "engine/device/Pixels.h"
+
+namespace Engine {
+
+/// `White` always exists; it draws plain colour.
+enum class TextureId : std::uint32_t { White };
+
+struct Vertex {
+    Vector2 position; ///< Screen pixels, y up.
+    Vector2 uv;       ///< (0, 0) is the picture's top left corner.
+    Pixel color;
+};
+
+/// A run of quads that share a texture and a scissor rectangle.
+struct DrawCommand {
+    TextureId texture = TextureId::White;
+    std::optional<Rect> clip;
+    std::size_t quadCount = 0;
+};
+
+struct DrawList {
+    Color background;
+    std::span<const Vertex> vertices; ///< Four a quad, going round it.
+    std::span<const DrawCommand> commands;
+};
+
+/// Main thread only.
+class Graphics : public DeviceInterface {
+public:
+    /// False where frames are drawn only on request, so decoding pictures ahead of time would be wasted.
+    virtual bool DrawsContinuously() const = 0;
+
+    virtual TextureId CreateTexture(const Pixels& pixels, bool mipmaps) = 0;
+    /// Overwrites an area of a texture that has no mipmaps.
+    virtual void UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+
+    virtual void Draw(const DrawList& list) = 0;
+    /// What the last `Draw` drew. Call it before the window presents.
+    virtual Pixels ReadPixels() = 0;
+};
+
+} // namespace Engine

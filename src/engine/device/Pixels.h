@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+using PixelSize = glm::ivec2;
+
+/// Eight bits a channel, alpha premultiplied.
+struct Pixel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    static Pixel From(Color color) {
+        const float alpha = glm::clamp(color.a, 0.0f, 1.0f) * 255;
+        const auto scaled = [alpha](float channel) {
+            return static_cast<std::uint8_t>(glm::clamp(channel, 0.0f, 1.0f) * alpha + 0.5f);
+        };
+        return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(1)};
+    }
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory, top row first.
+struct Pixels {
+    Pixels() = default;
+    explicit Pixels(PixelSize size, Pixel fill = {}) : size(size), data(std::size_t(size.x) * size.y, fill) {}
+
+    Pixel& At(int column, int row) { return data[std::size_t(row) * size.x + column]; }
+    const Pixel& At(int column, int row) const { return data[std::size_t(row) * size.x + column]; }
+
+    PixelSize size{};
+    std::vector<Pixel> data;
+};
+
+} // namespace Engine

@@ -1,0 +1,175 @@
+#include "platform/common/GlGraphics.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include <GLES3/gl3.h>
+
+namespace Platform {
+namespace {
+
+constexpr const char* VertexShader = R"(#version 300 es
+uniform vec2 screenSize;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+out vec2 texel;
+out vec4 tint;
+void main() {
+    texel = uv;
+    tint = color;
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+// The bias favours the larger mipmap: thin ink lines blur without it.
+constexpr const char* FragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 texel;
+in vec4 tint;
+out vec4 result;
+void main() {
+    result = texture(picture, texel, -0.5) * tint;
+})";
+
+constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
+GLuint LinkProgram() {
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] :
+         {std::pair{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, FragmentShader}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 512> reason{};
+        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+        throw std::runtime_error(std::string("Cannot build the sprite shader: ") + reason.data());
+    }
+    return program;
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+void Clear(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+GlGraphics::GlGraphics() : program(LinkProgram()), screenSizeUniform(glGetUniformLocation(program, "screenSize")) {
+    // Nothing else uses the context, so this state is set once.
+    glUseProgram(program);
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    white = CreateTexture(Pixels({1, 1}, Pixel::From({})), false);
+}
+
+GlGraphics::~GlGraphics() {
+    DestroyTexture(white);
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteProgram(program);
+}
+
+TextureId GlGraphics::CreateTexture(const Pixels& pixels, bool mipmaps) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (mipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    return TextureId{name};
+}
+
+void GlGraphics::UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) {
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data.data());
+}
+
+void GlGraphics::DestroyTexture(TextureId texture) {
+    const auto name = static_cast<GLuint>(texture);
+    glDeleteTextures(1, &name);
+}
+
+void GlGraphics::Draw(const DrawList& list) {
+    if (viewport.origin != PixelSize{}) {
+        glDisable(GL_SCISSOR_TEST);
+        Clear({0, 0, 0});
+    }
+    glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+    glEnable(GL_SCISSOR_TEST);
+    Clip(std::nullopt);
+    Clear(list.background);
+
+    glUniform2f(screenSizeUniform, viewport.size.x, viewport.size.y);
+    glBufferData(GL_ARRAY_BUFFER, list.vertices.size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
+    ReserveIndices(list.vertices.size() / 4);
+    std::size_t firstQuad = 0;
+    for (const DrawCommand& command : list.commands) {
+        Clip(command.clip);
+        glBindTexture(GL_TEXTURE_2D,
+                      static_cast<GLuint>(command.texture == TextureId::White ? white : command.texture));
+        glDrawElements(GL_TRIANGLES, command.quadCount * QuadIndices.size(), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(firstQuad * sizeof QuadIndices));
+        firstQuad += command.quadCount;
+    }
+}
+
+Pixels GlGraphics::ReadPixels() {
+    Pixels pixels(viewport.size);
+    glReadPixels(viewport.origin.x, viewport.origin.y, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data.data());
+    for (int top = 0, bottom = pixels.size.y - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(&pixels.At(0, top), &pixels.At(0, top + 1), &pixels.At(0, bottom));
+    return pixels;
+}
+
+void GlGraphics::ReserveIndices(std::size_t quadCount) {
+    if (quadCount <= indexedQuads)
+        return;
+    indexedQuads = std::bit_ceil(quadCount);
+    std::vector<GLuint> indices;
+    indices.reserve(indexedQuads * QuadIndices.size());
+    for (GLuint quad = 0; quad < indexedQuads; ++quad)
+        for (const GLuint corner : QuadIndices)
+            indices.push_back(quad * 4 + corner);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+}
+
+void GlGraphics::Clip(const std::optional<Rect>& clip) const {
+    const Vector2 screen(viewport.size);
+    const Rect area = clip.value_or(Rect{{}, screen});
+    const PixelSize min(glm::round(glm::clamp(area.min, Vector2{}, screen)));
+    const PixelSize max(glm::round(glm::clamp(area.max, Vector2(min), screen)));
+    glScissor(viewport.origin.x + min.x, viewport.origin.y + min.y, max.x - min.x, max.y - min.y);
+}
+
+} // namespace Platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Prelude.h"
+
+namespace Platform {
+
+/// Where the game's screen lies in the framebuffer, from its bottom left corner.
+struct Viewport {
+    PixelSize origin{};
+    PixelSize size{};
+
+    bool operator==(const Viewport&) const = default;
+};
+
+/// Draws with the OpenGL ES 3 context that is current, into the framebuffer that is bound.
+class GlGraphics final : public Graphics {
+public:
+    GlGraphics();
+    ~GlGraphics() override;
+
+    bool DrawsContinuously() const override { return true; }
+    TextureId CreateTexture(const Pixels& pixels, bool mipmaps) override;
+    void UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) override;
+    void DestroyTexture(TextureId texture) override;
+    void Draw(const DrawList& list) override;
+    Pixels ReadPixels() override;
+
+    Viewport viewport;
+
+private:
+    void ReserveIndices(std::size_t quadCount);
+    void Clip(const std::optional<Rect>& clip) const;
+
+    unsigned program = 0;
+    unsigned vertexArray = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    int screenSizeUniform = 0;
+    std::size_t indexedQuads = 0;
+    TextureId white{};
+};
+
+} // namespace Platform

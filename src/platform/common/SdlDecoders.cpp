@@ -1,0 +1,202 @@
+#include "platform/common/SdlDecoders.h"
+
+#include <mutex>
+#include <unordered_map>
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <utf8proc.h>
+
+#include "engine/device/Files.h"
+#include "platform/common/Sdl.h"
+
+namespace Platform {
+namespace {
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+constexpr unsigned LargestSide = 8192;
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view JpegSignature = "\xff\xd8";
+
+unsigned BigEndian(std::string_view bytes, std::size_t offset, std::size_t count) {
+    unsigned value = 0;
+    for (const unsigned char byte : bytes.substr(std::min(offset, bytes.size()), count))
+        value = value << 8 | byte;
+    return value;
+}
+
+/// SDL_image allocates whatever a header asks for, so the size is read first. None for other formats.
+std::optional<glm::uvec2> DeclaredSize(std::string_view bytes) {
+    if (bytes.starts_with(PngSignature) && bytes.size() >= 24 && bytes.substr(12, 4) == "IHDR")
+        return glm::uvec2(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+    if (!bytes.starts_with(JpegSignature))
+        return std::nullopt;
+    for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xff; at += 2 + BigEndian(bytes, at + 2, 2)) {
+        const unsigned marker = BigEndian(bytes, at + 1, 1);
+        if (marker >= 0xc0 && marker <= 0xc2)
+            return glm::uvec2(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+        const bool isTableOrNote =
+            marker == 0xc4 || marker == 0xdb || marker == 0xdd || (marker >= 0xe0 && marker < 0xff);
+        if (!isTableOrNote)
+            break;
+    }
+    return std::nullopt;
+}
+
+Pixels Premultiplied(const Surface& source) {
+    const Surface rgba(
+        Required(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert a picture"));
+    Pixels pixels({rgba->w, rgba->h});
+    for (int row = 0; row < rgba->h; ++row) {
+        const auto* from = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(row) * rgba->pitch;
+        Pixel* to = &pixels.At(0, row);
+        for (int column = 0; column < rgba->w; ++column, from += 4) {
+            const auto scaled = [alpha = from[3]](int channel) { return std::uint8_t((channel * alpha + 127) / 255); };
+            to[column] = {scaled(from[0]), scaled(from[1]), scaled(from[2]), from[3]};
+        }
+    }
+    return pixels;
+}
+
+GlyphPicture CroppedToInk(const Pixels& line, PixelSize pen) {
+    PixelSize min = line.size;
+    PixelSize max{-1};
+    for (int row = 0; row < line.size.y; ++row)
+        for (int column = 0; column < line.size.x; ++column)
+            if (line.At(column, row).a > 0) {
+                min = glm::min(min, {column, row});
+                max = glm::max(max, {column, row});
+            }
+    if (max.x < 0)
+        return {};
+    GlyphPicture glyph{Pixels(max - min + 1), {min.x - pen.x, pen.y - min.y}};
+    for (int row = min.y; row <= max.y; ++row)
+        std::copy_n(&line.At(min.x, row), glyph.pixels.size.x, &glyph.pixels.At(0, row - min.y));
+    return glyph;
+}
+
+/// All faces share one FreeType library, which is not thread-safe.
+std::mutex freeTypeMutex;
+
+class SdlTypeface final : public Typeface {
+public:
+    explicit SdlTypeface(const std::filesystem::path& file) {
+        const std::scoped_lock lock(freeTypeMutex);
+        for (Face* face : {&ruler, &brush}) {
+            face->reset(Required(TTF_OpenFont(file.c_str(), RulerEm), "open the font " + file.string()));
+            TTF_SetFontHinting(face->get(), TTF_HINTING_NONE);
+        }
+    }
+    ~SdlTypeface() override {
+        const std::scoped_lock lock(freeTypeMutex);
+        ruler.reset();
+        brush.reset();
+    }
+
+    float Ascent() const override { return InEms(TTF_FontAscent(ruler.get())); }
+    float Descent() const override { return InEms(-TTF_FontDescent(ruler.get())); }
+
+    bool HasGlyph(char32_t character) const override {
+        const std::scoped_lock lock(freeTypeMutex);
+        return TTF_GlyphIsProvided32(ruler.get(), character);
+    }
+
+    float Advance(char32_t character) const override {
+        const std::scoped_lock lock(freeTypeMutex);
+        int advance = 0;
+        TTF_GlyphMetrics32(ruler.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+        return InEms(advance);
+    }
+
+    /// SDL_ttf reads OpenType kerning only while shaping, so the pair is measured with kerning and without.
+    float Kerning(char32_t left, char32_t right) const override {
+        std::array<utf8proc_uint8_t, 9> pair{};
+        utf8proc_encode_char(right, pair.data() + utf8proc_encode_char(left, pair.data()));
+        const std::scoped_lock lock(freeTypeMutex);
+        const auto width = [&](bool kerned) {
+            int pixels = 0;
+            TTF_SetFontKerning(ruler.get(), kerned);
+            TTF_SizeUTF8(ruler.get(), reinterpret_cast<const char*>(pair.data()), &pixels, nullptr);
+            return pixels;
+        };
+        return InEms(width(true) - width(false));
+    }
+
+    GlyphPicture Rasterize(char32_t character, int pixelsPerEm, int outlinePixels) override {
+        const std::scoped_lock lock(freeTypeMutex);
+        TTF_Font* font = brush.get();
+        TTF_SetFontOutline(font, 0);
+        TTF_SetFontSize(font, pixelsPerEm);
+        int left = 0;
+        int top = 0;
+        TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
+        const PixelSize pen = PixelSize(std::max(0, -left), std::max(TTF_FontAscent(font), top)) + outlinePixels;
+        TTF_SetFontOutline(font, outlinePixels);
+        const Surface line(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
+        return line ? CroppedToInk(Premultiplied(line), pen) : GlyphPicture{};
+    }
+
+private:
+    using Face = Owned<TTF_Font, TTF_CloseFont>;
+
+    /// Large, because SDL_ttf measures in whole pixels.
+    static constexpr int RulerEm = 1000;
+
+    static float InEms(int rulerPixels) { return float(rulerPixels) / RulerEm; }
+
+    Face ruler;
+    Face brush;
+};
+
+} // namespace
+
+SdlDecoders::SdlDecoders() {
+    // Done here because IMG_Load would do it unguarded, on whichever worker comes first.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (TTF_Init() != 0)
+        ThrowSdlError("start the font library");
+}
+
+SdlDecoders::~SdlDecoders() {
+    TTF_Quit();
+}
+
+Pixels SdlDecoders::DecodePicture(std::string_view bytes) const {
+    const auto size = DeclaredSize(bytes);
+    if (!size)
+        throw std::runtime_error("The picture is neither a PNG nor a JPEG");
+    if (size->x > LargestSide || size->y > LargestSide)
+        throw std::runtime_error(fmt::format("The picture is too large: {} by {}", size->x, size->y));
+    const Owned<SDL_RWops, SDL_RWclose> stream(
+        Required(SDL_RWFromConstMem(bytes.data(), bytes.size()), "read a picture"));
+    const auto load = bytes.starts_with(PngSignature) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
+    return Premultiplied(Surface(Required(load(stream.get()), "decode the picture")));
+}
+
+Pixels SdlDecoders::ReadPicture(const std::filesystem::path& file) const {
+    const std::string bytes = Files::Read(file);
+    try {
+        return DecodePicture(bytes);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+void SdlDecoders::WritePng(const Pixels& pixels, const std::filesystem::path& file) const {
+    const std::string action = "write " + file.string();
+    const Surface view(Required(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data.data()), pixels.size.x, pixels.size.y, 32,
+                                           pixels.size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
+        action));
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
+    if (IMG_SavePNG(view.get(), file.c_str()) != 0)
+        ThrowSdlError(action);
+}
+
+std::unique_ptr<Typeface> SdlDecoders::OpenTypeface(const std::filesystem::path& file) const {
+    return std::make_unique<SdlTypeface>(file);
+}
+
+} // namespace Platform

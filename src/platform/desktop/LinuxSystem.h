@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/desktop/Desktop.h"
+
+namespace Platform {
+
+class LinuxSystem final : public System {
+public:
+    explicit LinuxSystem(const DesktopOptions& options);
+
+    const DeviceFacts& Facts() const override { return facts; }
+    bool IsNetworkReachable() const override;
+    DeviceOrientation Orientation() const override { return DeviceOrientation::Portrait; }
+    std::string Clipboard() const override;
+    void SetClipboard(const std::string& text) override;
+    void OpenUrl(const std::string& url) override;
+
+private:
+    DeviceFacts facts;
+    NetworkMode network;
+};
+
+} // namespace Platform
