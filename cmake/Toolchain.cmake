@@ -9,6 +9,8 @@ set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
+# Debian 12's standard library trips over its own deprecations (in std::stable_sort) under clang 19.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffunction-sections
                     "SHELL:-Xclang -fno-pch-timestamp")
 # mold also resolves the installers' calls into higher layers, whatever the order of the libraries.

@@ -27,6 +27,17 @@ void Exception(const std::exception_ptr& error, std::string_view where = {});
 
 std::string MessageOf(const std::exception_ptr& error);
 
+/// Calls `action` and logs what it throws, so that one failing callback does not end the frame.
+/// `where` gives the name to log it under, and is called only then.
+template <class Action, class Where = std::string (*)()>
+void Guard(Action&& action, Where where = [] { return std::string(); }) {
+    try {
+        action();
+    } catch (...) {
+        Exception(std::current_exception(), where());
+    }
+}
+
 /// Takes every line away from the terminal for as long as it lives. Redirects nest.
 class Redirect {
 public:

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Calendar.h"
+#include "engine/core/PerApp.h"
+#include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/di/SceneLoader.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+struct AppSettings {
+    /// A later folder's files replace an earlier one's.
+    std::vector<std::filesystem::path> contentFolders;
+    /// Adds the types of the layers above the engine.
+    std::function<void(TypeRegistry&)> registerTypes;
+    std::uint64_t seed = 0;
+    /// None for the machine's calendar.
+    std::optional<Calendar::Simulation> calendar;
+};
+
+/// One run of the engine: its services, in the order in which they depend on each other, and the frame.
+/// There is one at a time, and nothing of it remains afterwards.
+class App : public Ambient<App> {
+public:
+    explicit App(const AppSettings& settings);
+    ~App();
+
+    /// Builds the app's container from the installers of the template `context`, then opens the first scene.
+    void Launch(std::string_view context, std::string_view firstScene);
+
+    /// Runs one frame that comes `seconds` after the last.
+    void Frame(double seconds);
+
+private:
+    TypeRegistry types;
+    Clock clock;
+    Calendar calendar;
+    Random random;
+    AssetDatabase assets;
+    Scheduler scheduler;
+    AppStatics statics;
+    World world;
+    SceneLoader scenes;
+};
+
+} // namespace Engine
