@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Task.h"
 #include "foundation/collections/Elements.h"
-
-#include <tsl/ordered_map.h>
 
 #include <any>
 
@@ -16,6 +16,16 @@ typename Map::mapped_type& GetOrAdd(Map& dictionary, const typename Map::key_typ
     if (!dictionary.contains(key))
         Elements::AddPair(dictionary, key, valueFunc());
     return dictionary.at(key);
+}
+
+/// The awaitable form; the dictionary must outlive the task. Of two overlapping calls for one missing key, both run
+/// their factory and the later to finish fails.
+template <Elements::Dictionary Map, std::invocable Factory, class Value = typename Map::mapped_type>
+    requires std::same_as<std::invoke_result_t<Factory&>, Engine::Task<Value>>
+Engine::Task<Value> GetOrAdd(Map& dictionary, typename Map::key_type key, Factory valueFunc) {
+    if (!dictionary.contains(key))
+        Elements::AddPair(dictionary, key, co_await valueFunc());
+    co_return dictionary.at(key);
 }
 
 } // namespace Brevant::DictionaryExtensions
@@ -42,8 +52,8 @@ void ForEachPair(const Source& source, Visitor visit) {
 }
 
 template <class Value, class Source, class Converter>
-tsl::ordered_map<std::string, Value> KeyedByText(const Source& source, Converter convert) {
-    tsl::ordered_map<std::string, Value> result;
+Engine::OrderedMap<std::string, Value> KeyedByText(const Source& source, Converter convert) {
+    Engine::OrderedMap<std::string, Value> result;
     ForEachPair(source, [&](const auto& key, const auto& value) {
         Elements::AddPair(result, Elements::TextOf(key).value_or(""), convert(value));
     });
@@ -85,13 +95,13 @@ std::string ToDebugString(const Map& dictionary) {
 
 /// Throws when two keys have the same text.
 template <Detail::MaybeDictionary Source>
-tsl::ordered_map<std::string, std::any> ToGeneric(const Source& source) {
+Engine::OrderedMap<std::string, std::any> ToGeneric(const Source& source) {
     return Detail::KeyedByText<std::any>(source, [](const auto& value) { return std::any(value); });
 }
 
 /// Throws when two keys have the same text.
 template <Detail::MaybeDictionary Source>
-tsl::ordered_map<std::string, std::optional<std::string>> ToStringVals(const Source& source) {
+Engine::OrderedMap<std::string, std::optional<std::string>> ToStringVals(const Source& source) {
     return Detail::KeyedByText<std::optional<std::string>>(source,
                                                            [](const auto& value) { return Elements::TextOf(value); });
 }

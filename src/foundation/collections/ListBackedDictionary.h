@@ -1,16 +1,16 @@
 #pragma once
 
+#include "engine/core/Describe.h"
+#include "engine/core/OrderedMap.h"
 #include "foundation/collections/Elements.h"
-
-#include <tsl/ordered_map.h>
 
 namespace Brevant {
 
 /// A dictionary that is stored as two lists. The lists are only a snapshot; the dictionary is the live state.
 template <class Key, class Value>
-class ListBackedDictionary : public tsl::ordered_map<Key, Value> {
+class ListBackedDictionary : public Engine::OrderedMap<Key, Value> {
 public:
-    using tsl::ordered_map<Key, Value>::ordered_map;
+    using Engine::OrderedMap<Key, Value>::OrderedMap;
 
     std::vector<Key> keyData;
     std::vector<Value> valueData;
@@ -29,7 +29,7 @@ public:
         }
     }
 
-    BOOST_DESCRIBE_CLASS(ListBackedDictionary, (), (keyData, valueData), (), ())
+    DESCRIBE(ListBackedDictionary, (), keyData, valueData)
 };
 
 } // namespace Brevant

@@ -1,4 +1,5 @@
 #include "foundation/collections/DictionaryExtensions.h"
+#include "engine/core/Json.h"
 #include "foundation/collections/ListBackedDictionary.h"
 
 #include <gmock/gmock.h>
@@ -10,10 +11,10 @@ using namespace DictionaryExtension;
 using DictionaryExtensions::GetOrAdd;
 using testing::ElementsAre;
 using testing::Pair;
-using Scores = tsl::ordered_map<std::string, int>;
+using Scores = Engine::OrderedMap<std::string, int>;
 
 TEST(DictionaryExtensions, GetOrAddRunsTheFactoryOnAMissOnly) {
-    tsl::ordered_map<std::string, std::unique_ptr<int>> cache;
+    Engine::OrderedMap<std::string, std::unique_ptr<int>> cache;
     int calls = 0;
     const auto makeNull = [&] { return ++calls, std::unique_ptr<int>(); };
 
@@ -24,6 +25,20 @@ TEST(DictionaryExtensions, GetOrAddRunsTheFactoryOnAMissOnly) {
 
     EXPECT_THROW(GetOrAdd(cache, "b", []() -> std::unique_ptr<int> { throw std::range_error(""); }), std::range_error);
     EXPECT_FALSE(cache.contains("b"));
+}
+
+TEST(DictionaryExtensions, AwaitableGetOrAddStoresTheFirstResult) {
+    Scores cache;
+    const Engine::CompletionSource<int> fast, slow;
+    const auto first = GetOrAdd(cache, "a", [&] { return fast.GetTask(); });
+    const auto second = GetOrAdd(cache, "a", [&] { return slow.GetTask(); });
+    EXPECT_TRUE(cache.empty());
+
+    fast.SetResult(1);
+    slow.SetResult(2);
+    EXPECT_EQ(first.Result(), 1);
+    EXPECT_THROW(second.Result(), std::invalid_argument);
+    EXPECT_EQ(GetOrAdd(cache, "a", [] { return Engine::FromResult(3); }).Result(), 1);
 }
 
 TEST(DictionaryExtensions, MergeKeepsTheEarliestValueAndSkipsNulls) {
@@ -72,6 +87,12 @@ TEST(ListBackedDictionary, RestoresFromItsListsAndSavesIntoThem) {
         dictionary.OnAfterDeserialize();
         EXPECT_EQ(ToDebugString(dictionary), live);
     }
+}
+
+TEST(ListBackedDictionary, SurvivesTheSerializer) {
+    using Dictionary = ListBackedDictionary<std::string, int>;
+    const std::string saved = Engine::Json::Serialize(Dictionary{{"b", 2}, {"a", 1}});
+    EXPECT_EQ(ToDebugString(Engine::Json::Deserialize<Dictionary>(saved)), "{b=2,a=1}");
 }
 
 } // namespace
