@@ -6,7 +6,8 @@
 
 namespace Brevant {
 
-/// A dictionary that is stored as two lists. The lists are only a snapshot; the dictionary is the live state.
+/// A dictionary that can be saved to and restored from two lists. The lists are only a snapshot; the dictionary is the
+/// live state, and JSON takes it as any other map.
 template <class Key, class Value>
 class ListBackedDictionary : public Engine::OrderedMap<Key, Value> {
 public:
