@@ -29,6 +29,8 @@ void App::Frame(double seconds) {
     scenes.Tick();
     world.Update();
     scheduler.Run(Scheduler::Stage::Update);
+    tweens.Update();
+    animations.Update();
     world.LateUpdate();
     scheduler.Run(Scheduler::Stage::EndOfFrame);
     world.DestroyDoomed();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/Animated.h"
+#include "engine/animation/Tween.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Calendar.h"
 #include "engine/core/PerApp.h"
@@ -41,6 +43,8 @@ private:
     AssetDatabase assets;
     Scheduler scheduler;
     AppStatics statics;
+    TweenRunner tweens;
+    AnimationRunner animations;
     World world;
     SceneLoader scenes;
 };
