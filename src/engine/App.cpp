@@ -1,19 +1,25 @@
 #include "engine/App.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
 
 namespace Engine {
 
-App::App(const AppSettings& settings)
-    : calendar(settings.calendar), random(settings.seed), assets(typeid(ObjectTemplate)) {
+App::App(const Device& machine, const AppSettings& settings)
+    : device(machine), calendar(settings.calendar), random(settings.seed), assets(typeid(ObjectTemplate)) {
     RegisterEngineTypes(types);
     if (settings.registerTypes)
         settings.registerTypes(types);
+    Sprite::AddLoader(assets);
+    Font::AddLoader(assets);
+    AudioClip::AddLoader(assets);
     for (const std::filesystem::path& folder : settings.contentFolders)
         assets.Mount(folder);
 }
 
 App::~App() {
+    web.Abort();
     // Workers may be using services.
     scheduler.StopWorkers();
 }
@@ -24,8 +30,20 @@ void App::Launch(std::string_view context, std::string_view firstScene) {
 }
 
 void App::Frame(double seconds) {
-    clock.Advance(seconds);
+    unspentSeconds += seconds;
+    device.window.PollEvents(events);
+    if (hasQuit || (isPaused && events.empty()))
+        return;
+    clock.Advance(std::exchange(unspentSeconds, 0));
+    mixer.Update(clock.DeltaTime(TimeMode::Unscaled));
+    for (const WindowEvent& event : std::exchange(events, {}))
+        Handle(event);
+    if (hasQuit || isPaused)
+        return;
+
+    input.BeginFrame();
     world.StartComponents();
+    physics.SendMouseEvents();
     scenes.Tick();
     world.Update();
     scheduler.Run(Scheduler::Stage::Update);
@@ -34,6 +52,36 @@ void App::Frame(double seconds) {
     world.LateUpdate();
     scheduler.Run(Scheduler::Stage::EndOfFrame);
     world.DestroyDoomed();
+    rendering.Present();
+}
+
+void App::Run() {
+    using SteadyClock = std::chrono::steady_clock;
+    constexpr int pausedFrameRate = 10;
+    auto last = SteadyClock::now();
+    auto due = last;
+    while (!hasQuit) {
+        const auto now = SteadyClock::now();
+        Frame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        // A late frame moves the schedule; hurrying to catch up would show as a stutter.
+        const auto period = SteadyClock::duration(std::chrono::seconds(1)) /
+                            (isPaused ? pausedFrameRate : std::max(TargetFrameRate, 1));
+        due = std::max(due + period, SteadyClock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void App::Handle(const WindowEvent& event) {
+    input.Post(event);
+    if (const auto* pause = std::get_if<WindowEvents::Pause>(&event)) {
+        isPaused = pause->paused;
+        mixer.SetInBackground(isPaused);
+        world.NotifyPause(isPaused);
+    } else if (const auto* focus = std::get_if<WindowEvents::Focus>(&event)) {
+        world.NotifyFocus(focus->focused);
+    } else if (std::holds_alternative<WindowEvents::Quit>(event) && !std::exchange(hasQuit, true)) {
+        world.NotifyQuit();
+    }
 }
 
 } // namespace Engine

@@ -1,18 +1,23 @@
 #include "support/TestApp.h"
 
+#include "engine/render/Camera.h"
+#include "platform/common/Installation.h"
+
 namespace Testing {
 
 using namespace Engine;
+using WindowEvents::Pointer;
 namespace fs = std::filesystem;
 
 namespace {
 
 AppSettings Prepare(const TestAppSettings& settings, const TempFolder& content) {
     AppSettings prepared{.registerTypes = settings.registerTypes, .seed = settings.seed, .calendar = settings.calendar};
-    if (settings.shippedContent) {
-        const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path();
-        prepared.contentFolders = {build / "content", build.parent_path() / "Assets"};
-    }
+    const Platform::Installation installation = Platform::Installation::Find();
+    if (settings.shippedContent)
+        prepared.contentFolders = {installation.builtContent, installation.assets};
+    else
+        prepared.contentFolders = {installation.builtContent / "Fonts"};
     for (const auto& [name, text] : settings.files)
         content.Write(name, text);
     prepared.contentFolders.push_back(content.Path());
@@ -21,7 +26,9 @@ AppSettings Prepare(const TestAppSettings& settings, const TempFolder& content) 
 
 } // namespace
 
-TestApp::TestApp(const TestAppSettings& settings) : app(Prepare(settings, content)) {}
+TestApp::TestApp(const TestAppSettings& settings)
+    : machine(settings.dataFolder.empty() ? data.Path() : settings.dataFolder, settings.preferences),
+      app(machine.GetDevice(), Prepare(settings, content)) {}
 
 Ref<SceneObject> TestApp::Instantiate(std::string_view address, Ref<SceneObject> parent) {
     const auto original = AssetDatabase::Current().Load<ObjectTemplate>(address);
@@ -49,6 +56,54 @@ bool TestApp::RunUntil(const std::function<bool()>& condition, double seconds) {
         Step();
     }
     return true;
+}
+
+void TestApp::Send(WindowEvent event) {
+    machine.window.Post(std::move(event));
+    Step();
+}
+
+void TestApp::Press(Vector2 position) {
+    Send(Pointer{Pointer::Action::Down, pointer = position});
+}
+
+void TestApp::Move(Vector2 position) {
+    Send(Pointer{Pointer::Action::Move, pointer = position});
+}
+
+void TestApp::Release() {
+    Send(Pointer{Pointer::Action::Up, pointer});
+}
+
+void TestApp::Tap(Vector2 position) {
+    Press(position);
+    Release();
+}
+
+void TestApp::Drag(Vector2 from, Vector2 to, int frames) {
+    Press(from);
+    for (int frame = 1; frame <= frames; ++frame)
+        Move(glm::mix(from, to, float(frame) / frames));
+    Release();
+}
+
+void TestApp::PressKey(Key key) {
+    machine.window.Post(WindowEvents::KeyChange{key, true});
+    Send(WindowEvents::KeyChange{key, false});
+}
+
+Vector2 TestApp::ToScreen(Vector2 world) {
+    return Camera::Main()->WorldToScreenPoint(world);
+}
+
+Vector2 TestApp::ToScreen(const SceneObject& object) {
+    const auto* collider = object.TryGet<Collider2D>();
+    return ToScreen(collider ? collider->Bounds().Center() : Vector2(object.Position()));
+}
+
+unsigned TestApp::RgbAt(const Pixels& frame, Vector2 position) {
+    const Pixel pixel = frame.At(int(position.x), frame.size.y - 1 - int(position.y));
+    return pixel.r << 16 | pixel.g << 8 | pixel.b;
 }
 
 } // namespace Testing

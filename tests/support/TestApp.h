@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/App.h"
+#include "platform/headless/Headless.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -16,6 +17,10 @@ struct TestAppSettings {
     bool shippedContent = false;
     std::uint64_t seed = 1;
     Engine::Calendar::Simulation calendar{Engine::DateTime::From(2024, 5, 1, std::chrono::hours(10))};
+    /// Give two apps the same store, one after the other, to restart the game. Null for an empty one in memory.
+    std::shared_ptr<Engine::Preferences> preferences;
+    /// Empty for a temporary one.
+    std::filesystem::path dataFolder;
 };
 
 /// The real engine on stepped time: 60 frames a second, with the workers settled between frames.
@@ -46,9 +51,35 @@ public:
         return task.Result();
     }
 
+    // Input. Positions are screen pixels, y up, and each call runs the frames that deliver it.
+    void Send(Engine::WindowEvent event);
+    void Press(Engine::Vector2 position);
+    void Move(Engine::Vector2 position);
+    void Release();
+    void Tap(Engine::Vector2 position);
+    void Drag(Engine::Vector2 from, Engine::Vector2 to, int frames = 10);
+    void PressKey(Engine::Key key);
+    void Type(std::string text) { Send(Engine::WindowEvents::Text{std::move(text)}); }
+    /// Where the main camera shows a point of the world: `app.Tap(app.ToScreen({0, 2}))`.
+    static Engine::Vector2 ToScreen(Engine::Vector2 world);
+    /// Where it shows the middle of the object's collider, or else the object itself.
+    static Engine::Vector2 ToScreen(const Engine::SceneObject& object);
+
+    /// Draws the frame as things stand. Nothing else in a test touches OpenGL.
+    Engine::Pixels Capture() { return Engine::Rendering::Current().Capture(); }
+    void Screenshot(const std::filesystem::path& png) { machine.decoders.WritePng(Capture(), png); }
+    /// The pixel of a captured frame at a screen position, as 0xRRGGBB.
+    static unsigned RgbAt(const Engine::Pixels& frame, Engine::Vector2 position);
+
     LogCapture log;
     TempFolder content;
+    TempFolder data;
+    /// The screen's size, the network, the sounds played, the preferences.
+    Platform::Headless machine;
     Engine::App app;
+
+private:
+    Engine::Vector2 pointer{};
 };
 
 } // namespace Testing

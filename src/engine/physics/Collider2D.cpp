@@ -1,0 +1,60 @@
+#include "engine/physics/Collider2D.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+std::optional<float> Collider2D::Cast(Vector2 origin, Vector2 direction) const {
+    const std::optional<Affine> toLocal = ToWorld().Inverse();
+    return toLocal ? CastLocally((*toLocal)(origin), toLocal->Direction(direction)) : std::nullopt;
+}
+
+void Collider2D::Start() {
+    reportsExits = Object().TryGet<ICollisionExitHandler>() != nullptr;
+}
+
+void Collider2D::LateUpdate() {
+    if (!reportsExits)
+        return;
+    std::vector<Ref<Collider2D>> now = World::Current().FindAll<Collider2D>();
+    std::erase_if(now, [this, bounds = Bounds()](const Ref<Collider2D>& other) {
+        return &other->Object() == &Object() || !other->IsRunning() || !Overlap(bounds, other->Bounds());
+    });
+    for (const Ref<Collider2D>& other : std::exchange(touching, now)) {
+        auto* handler = Object().TryGet<ICollisionExitHandler>();
+        if (other && handler && std::ranges::find(now, other) == now.end())
+            handler->OnCollisionExit2D(*other);
+    }
+}
+
+Affine Collider2D::ToWorld() const {
+    return Affine::Flatten(Object().WorldMatrix());
+}
+
+void BoxCollider2D::Awake() {
+    if (!fitSprite)
+        return;
+    const Rect bounds = Object().Get<SpriteRenderer>().LocalBounds();
+    size = bounds.Size();
+    offset = bounds.Center();
+}
+
+std::optional<float> BoxCollider2D::CastLocally(Vector2 origin, Vector2 direction) const {
+    const Rect box = LocalBounds();
+    float entry = 0;
+    float exit = INFINITY;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (direction[axis] != 0) {
+            const float toMin = (box.min[axis] - origin[axis]) / direction[axis];
+            const float toMax = (box.max[axis] - origin[axis]) / direction[axis];
+            entry = std::max(entry, std::min(toMin, toMax));
+            exit = std::min(exit, std::max(toMin, toMax));
+        } else if (origin[axis] < box.min[axis] || origin[axis] > box.max[axis]) {
+            return std::nullopt;
+        }
+    }
+    return entry <= exit ? std::optional(entry) : std::nullopt;
+}
+
+} // namespace Engine

@@ -1,0 +1,93 @@
+#include "engine/physics/Physics2D.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+int Physics2D::Raycast(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> hits, float maxDistance) {
+    const Ray ray{origin, direction == Vector2() ? direction : glm::normalize(direction), maxDistance};
+    candidates.clear();
+    nextSequence = 0;
+    for (const auto& scene : World::Current().Scenes())
+        Collect(scene->Root(), ray, {}, {});
+    std::ranges::sort(candidates, [](const Candidate& a, const Candidate& b) {
+        return std::tie(a.distance, b.order.levels, b.sequence) < std::tie(b.distance, a.order.levels, a.sequence);
+    });
+
+    const std::size_t count = std::min(hits.size(), candidates.size());
+    for (std::size_t i = 0; i < count; ++i)
+        hits[i] = {candidates[i].collider, origin + ray.direction * candidates[i].distance, candidates[i].distance};
+    return count;
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance) {
+    RaycastHit2D hit;
+    Raycast(origin, direction, {&hit, 1}, maxDistance);
+    return hit;
+}
+
+Physics2D::DrawOrder Physics2D::DrawOrder::Within(Sortable::Rank rank, int sequence) const {
+    DrawOrder inner = *this;
+    if (depth < levels.size())
+        inner.levels[inner.depth++] = {rank, sequence};
+    return inner;
+}
+
+/// An object that draws nothing counts as lying on the nearest one above it that does: `rank` is that one's.
+void Physics2D::Collect(const SceneObject& object, const Ray& ray, DrawOrder groups, Sortable::Rank rank) {
+    const int sequence = nextSequence++;
+    if (const auto* group = object.TryGet<SortingGroup>(); group && group->IsRunning()) {
+        groups = groups.Within(group->SortingRank(), sequence);
+        rank = {};
+    }
+    if (const auto* renderer = object.TryGet<Renderer>())
+        rank = renderer->SortingRank();
+
+    for (const auto& component : object.Components()) {
+        auto* collider = component->IsRunning() ? dynamic_cast<Collider2D*>(component.get()) : nullptr;
+        const std::optional<float> distance = collider ? collider->Cast(ray.origin, ray.direction) : std::nullopt;
+        if (distance && *distance <= ray.length)
+            candidates.push_back({collider, *distance, groups.Within(rank, sequence), nextSequence++});
+    }
+    for (const auto& child : object.Children()) {
+        if (child->IsActiveInHierarchy())
+            Collect(*child, ray, groups, rank);
+    }
+}
+
+void Physics2D::SendMouseEvents() {
+    const Input& input = Input::Current();
+    if (input.GetMouseButtonDown(0)) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera || (isCoveredByUi && isCoveredByUi(input.MousePosition())))
+            return;
+        if (const RaycastHit2D hit = Raycast(camera->ScreenToWorldPoint(input.MousePosition()))) {
+            pressed = hit.collider->Object();
+            Send(&IMouseHandler::OnMouseDown);
+        }
+    } else if (pressed && input.GetMouseButton(0)) {
+        Send(&IMouseHandler::OnMouseDrag);
+    } else if (pressed) {
+        Send(&IMouseHandler::OnMouseUp);
+        pressed = nullptr;
+    }
+}
+
+void Physics2D::Send(void (IMouseHandler::*callback)()) const {
+    // A copy, because a handler may add or destroy components.
+    const std::vector components(pressed->Components().begin(), pressed->Components().end());
+    for (const auto& component : components) {
+        auto* handler = dynamic_cast<IMouseHandler*>(component.get());
+        try {
+            if (handler && component->IsRunning())
+                (handler->*callback)();
+        } catch (...) {
+            Log::Exception(std::current_exception(), component->DebugName());
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,99 @@
+#include "engine/render/Rendering.h"
+
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+Rendering::~Rendering() {
+    batch.Begin({});
+    discarded->DestroyAll(CurrentDevice().graphics);
+}
+
+void Rendering::Present() {
+    const Device& device = CurrentDevice();
+    if (device.window.IsVisible()) {
+        Submit();
+        device.window.Present();
+    }
+    discarded->DestroyAll(device.graphics);
+}
+
+Pixels Rendering::Capture() {
+    Submit();
+    return CurrentDevice().graphics.ReadPixels();
+}
+
+const QuadBatch& Rendering::BuildBatch() {
+    batch.Begin(ScreenSize());
+    background = {};
+    if (const Ref<Camera> camera = Camera::Main(); camera && camera->IsRunning()) {
+        background = camera->backgroundColor;
+        items.clear();
+        nextSequence = 0;
+        for (const auto& scene : World::Current().Scenes())
+            Collect(scene->Root(), Matrix(1));
+        Emit(CloseGroup(0, {}, 0), camera->WorldToScreen());
+    }
+    try {
+        overlays.Fire(batch);
+    } catch (...) {
+        Log::Exception(std::current_exception(), "Drawing the overlays");
+    }
+    return batch;
+}
+
+void Rendering::Collect(const SceneObject& object, const Matrix& parentToWorld) {
+    const Matrix toWorld = parentToWorld * object.LocalMatrix();
+    const std::size_t firstOpen = open.size();
+    const std::size_t sequence = nextSequence++;
+    const SortingGroup* group = nullptr;
+    for (const auto& component : object.Components()) {
+        if (!component->IsRunning())
+            continue;
+        if (auto* renderer = dynamic_cast<Renderer*>(component.get()))
+            open.push_back({renderer->SortingRank(), nextSequence++, renderer, Affine::Flatten(toWorld)});
+        else if (!group)
+            group = dynamic_cast<const SortingGroup*>(component.get());
+    }
+    for (const auto& child : object.Children()) {
+        if (child->IsActiveInHierarchy())
+            Collect(*child, toWorld);
+    }
+    if (group)
+        open.push_back(CloseGroup(firstOpen, group->SortingRank(), sequence));
+}
+
+Rendering::Item Rendering::CloseGroup(std::size_t firstOpen, Sortable::Rank rank, std::size_t sequence) {
+    const auto first = open.begin() + firstOpen;
+    std::ranges::sort(first, open.end(), {}, [](const Item& item) { return std::pair(item.rank, item.sequence); });
+    const std::size_t firstMember = items.size();
+    items.insert(items.end(), first, open.end());
+    open.erase(first, open.end());
+    return {.rank = rank, .sequence = sequence, .firstMember = firstMember, .endMember = items.size()};
+}
+
+void Rendering::Emit(const Item& item, const Affine& worldToScreen) {
+    for (std::size_t member = item.firstMember; member < item.endMember; ++member)
+        Emit(items[member], worldToScreen);
+    if (!item.renderer)
+        return;
+    try {
+        item.renderer->Draw(batch, worldToScreen * item.toWorld);
+    } catch (...) {
+        Log::Exception(std::current_exception(), item.renderer->DebugName());
+    }
+}
+
+void Rendering::Submit() {
+    commands.clear();
+    for (const QuadBatch::Run& run : BuildBatch().Runs())
+        commands.push_back({run.texture ? run.texture->Upload(discarded) : TextureId::White, run.clip, run.quadCount});
+    CurrentDevice().graphics.Draw({background, batch.Vertices(), commands});
+    // Lets go of the textures, so that they are freed with their sprites.
+    batch.Begin({});
+}
+
+} // namespace Engine
