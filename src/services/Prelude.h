@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/core/Describe.h"
+
+namespace Services {
+using namespace Engine;
+} // namespace Services
