@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {}
+
+namespace Rowvane {
+using namespace Engine;
+} // namespace Rowvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "blueprints/tables/BlueprintByRow.h"
+
+/// Declares a keyed table, from inside it. The arguments after the type are those of `BlueprintReaderAttribute`:
+/// `struct Levels : GenericBlueprintReaderByRow<int, LevelRecord> { BLUEPRINT(Levels, "Levels", true) };`
+#define BLUEPRINT(Type, ...)                                                                                           \
+    DESCRIBE(Type, (GenericBlueprintReaderByRow))                                                                      \
+    ATTRIBUTES(Type, ::Rowvane::BlueprintReaderAttribute(__VA_ARGS__))
+
+namespace Rowvane {
+
+/// A table. Every registered one is bound in the app's container and read at start.
+class IGenericBlueprintReader {
+public:
+    virtual ~IGenericBlueprintReader() = default;
+
+    /// Blocks; the loader calls it on a worker thread. An error leaves what was read before the faulty row.
+    virtual void DeserializeFromCsv(std::string_view rawCsv) = 0;
+};
+
+class InvalidDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A table with one record for each key. A record's described members are its columns and nested tables.
+template <class TKey, class TRecord>
+class GenericBlueprintReaderByRow : public BlueprintByRow<TKey, TRecord>, public IGenericBlueprintReader {
+public:
+    void DeserializeFromCsv(std::string_view rawCsv) override {
+        this->CleanUp();
+        CsvRow::ForEach(rawCsv, [this](const CsvRow& row) { this->Add(row); });
+    }
+
+    RawData SerializeToRawData() const { return this->ToRawData(true); }
+
+    /// Throws `InvalidDataError` for an id that is not there.
+    const TRecord& GetDataById(const TKey& id) const {
+        const auto found = this->find(id);
+        if (found == this->end())
+            throw InvalidDataError(
+                fmt::format("Blueprint {} doesn't contain Id {}", ShortNameOf(typeid(*this)), TextOf(id)));
+        return found->second;
+    }
+
+    DESCRIBE(GenericBlueprintReaderByRow, (IBlueprintCollection, IGenericBlueprintReader))
+};
+
+/// A table of single values: each row names one of the subclass's described members and gives its value.
+class GenericBlueprintReaderByCol : public IGenericBlueprintReader {
+public:
+    void DeserializeFromCsv(std::string_view rawCsv) override;
+
+    DESCRIBE(GenericBlueprintReaderByCol, (IGenericBlueprintReader))
+};
+
+} // namespace Rowvane
