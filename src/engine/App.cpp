@@ -44,12 +44,14 @@ void App::Frame(double seconds) {
     input.BeginFrame();
     world.StartComponents();
     physics.SendMouseEvents();
+    ui.DispatchInput();
     scenes.Tick();
     world.Update();
     scheduler.Run(Scheduler::Stage::Update);
     tweens.Update();
     animations.Update();
     world.LateUpdate();
+    ui.Layout();
     scheduler.Run(Scheduler::Stage::EndOfFrame);
     world.DestroyDoomed();
     rendering.Present();

@@ -15,6 +15,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
@@ -67,6 +68,7 @@ private:
     AppStatics statics;
     TweenRunner tweens;
     AnimationRunner animations;
+    UiSystem ui;
     World world;
     SceneLoader scenes;
 

@@ -7,12 +7,14 @@
 #include "engine/render/Label.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<ObjectTemplate>();
     types.Add<Camera, SortingGroup, SpriteRenderer, Label, BoxCollider2D, AudioSource>();
+    RegisterUiTypes(types);
 }
 
 } // namespace Engine
