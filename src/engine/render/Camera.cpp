@@ -40,7 +40,8 @@ float Camera::Aspect() const {
 }
 
 Affine Camera::ScreenToWorld() const {
-    const Vector2 right = Vector2(Object().Rotation() * Vector3(1, 0, 0)) * (2 * orthographicSize / ScreenSize().y);
+    const float halfHeight = orthographicSize * std::max(1.0f, minAspect / Aspect());
+    const Vector2 right = Vector2(Object().Rotation() * Vector3(1, 0, 0)) * (2 * halfHeight / ScreenSize().y);
     return Affine{right, {-right.y, right.x}, Object().Position()} * Affine{.origin = ScreenSize() * -0.5f};
 }
 

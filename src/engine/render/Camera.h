@@ -21,9 +21,11 @@ public:
 
     /// Half the height of what it sees, in world units.
     float orthographicSize = 5;
+    /// On a narrower screen it sees as far across as it would at this aspect, and so further up and down.
+    float minAspect = 0;
     Color backgroundColor{1, 1, 1};
 
-    DESCRIBE(Camera, (Component), orthographicSize, backgroundColor)
+    DESCRIBE(Camera, (Component), orthographicSize, minAspect, backgroundColor)
 
 private:
     Affine ScreenToWorld() const;

@@ -82,10 +82,11 @@ float LargestFitting(float smallest, float largest, const auto& fits) {
 } // namespace
 
 TextLayout::TextLayout(const TextSettings& settings, Vector2 box) : fontSize(settings.fontSize) {
-    if (settings.text.empty() || fontSize <= 0)
+    const std::string whole = settings.text + settings.unseenTail;
+    if (whole.empty() || fontSize <= 0)
         return;
     font = settings.font ? settings.font : Font::Default();
-    const std::vector<StyledCharacter> styled = ParseRichText(settings.text, fontSize, settings.richText);
+    const std::vector<StyledCharacter> styled = ParseRichText(whole, fontSize, settings.richText);
     for (std::size_t i = 0; i < styled.size(); ++i) {
         const char32_t next = i + 1 < styled.size() && !IsBlank(styled[i + 1].code) ? styled[i + 1].code : 0;
         const float ems = styled[i].code == '\n' ? 0 : font->Advance(styled[i].code, next) * styled[i].scale;
@@ -118,6 +119,8 @@ TextLayout::TextLayout(const TextSettings& settings, Vector2 box) : fontSize(set
         }
         top -= LineHeight(*font, line) * settings.lineSpacing * fontSize;
     }
+    if (!settings.unseenTail.empty())
+        characters.resize(std::min(characters.size(), ParseRichText(settings.text, 1, settings.richText).size()));
 }
 
 const TextLayout& TextBlock::Cache::For(const TextSettings& wanted, Vector2 wantedBox) {

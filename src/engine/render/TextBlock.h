@@ -12,6 +12,8 @@ BOOST_DESCRIBE_ENUM(TextAlignment, TopLeft, Top, TopRight, Left, Center, Right, 
 /// Everything that decides where a text's glyphs go. Lengths are in the units of the box that it is laid out in.
 struct TextSettings {
     std::string text;
+    /// Laid out after `text` but not shown, so that a text that is being typed stands where it will end up.
+    std::string unseenTail;
     /// Null for `Font::Default()`.
     std::shared_ptr<Font> font;
     /// The height of an em.
