@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animated.h"
-#include "engine/animation/Keyframes.h"
+#include "engine/animation/Pose.h"
 #include "engine/core/OrderedMap.h"
 
 namespace Engine {
@@ -36,6 +36,8 @@ public:
 
         std::shared_ptr<AnimationClip> clip;
         std::optional<Pose::Binding> binding;
+        /// The time to which it last played; any other time was set from outside.
+        double leftAt = 0;
         float weight = 0;
         bool playing = false;
     };
@@ -43,7 +45,7 @@ public:
     /// Null when no clip has that name.
     State* FindState(std::string_view name);
 
-    /// Stops the other clips and plays this one from its state's time, which a stop puts back to 0.
+    /// Stops the other clips and plays this one from 0, or from the time that its state has been given.
     /// Throws `std::out_of_range` when no clip has that name.
     void Play(std::string_view name) { CrossFade(name, 0); }
     void CrossFade(std::string_view name, float seconds);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animated.h"
-#include "engine/animation/Keyframes.h"
+#include "engine/animation/Pose.h"
 #include "engine/core/OrderedMap.h"
 
 namespace Engine {

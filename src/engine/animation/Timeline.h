@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/Keyframes.h"
+#include "engine/animation/Pose.h"
 
 namespace Engine {
 
@@ -16,6 +16,8 @@ struct TimelineFrame {
     double deltaTime = 0;
     /// The first evaluation since the player was last stopped.
     bool isFirst = false;
+    /// The end of a loop, which nobody sees: the evaluation of its new beginning follows at once.
+    bool isPassing = false;
 
     /// The bound object's `T`, or null.
     template <class T>
@@ -62,7 +64,7 @@ public:
         std::unique_ptr<ClipBehaviour> behaviour;
         /// 1 when the play head touched the clip in this evaluation, else 0.
         float weight = 0;
-        /// Whether the play head is still inside.
+        /// Whether the behaviour has been entered and not yet left.
         bool entered = false;
     };
 

@@ -61,7 +61,8 @@ private:
     struct Sweep {
         double from;
         double to;
-        bool reachesEnd;
+        bool reachesEnd = false;
+        bool isPassing = false;
     };
 
     void OnEnable() override;
