@@ -1,5 +1,9 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/TimelinePlayer.h"
+#include "engine/animation/Tracks.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
@@ -13,6 +17,8 @@ namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<ObjectTemplate>();
+    types.Add<Curve, Keyframes, AnimationClip, Animation, Skeleton, Animator>();
+    types.Add<Timeline, TimelinePlayer, GroupTrack, AnimationTrack, ActivationTrack, SoundTrack>();
     types.Add<Camera, SortingGroup, SpriteRenderer, Label, BoxCollider2D, AudioSource>();
     RegisterUiTypes(types);
 }

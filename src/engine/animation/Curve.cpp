@@ -10,11 +10,6 @@ namespace {
 
 using Kind = ContentNode::Kind;
 
-/// `node` itself, or its entries when it is a list.
-std::span<const ContentNode> OneOrMany(const ContentNode& node) {
-    return node.kind == Kind::List ? std::span(node.entries) : std::span(&node, 1);
-}
-
 /// A key's name: its time, then perhaps an ease.
 std::pair<double, Ease> ReadKeyName(const ContentNode& key, Ease usualEase, ContentReader& reader) {
     const std::size_t space = key.key.find(' ');

@@ -112,6 +112,13 @@ void Pose::Write(Channel& channel, float value, const Boxed* choice) {
         static_cast<Component&>(*channel.holder).SetEnabled(value >= 0.5f);
 }
 
+void Pose::Discard() {
+    for (Channel& channel : channels) {
+        channel.sum = channel.weight = channel.sway = 0;
+        channel.choice = nullptr;
+    }
+}
+
 void Pose::Settle() {
     for (Channel& channel : channels) {
         if (channel.number && channel.holder)

@@ -26,6 +26,8 @@ public:
     void Add(const Binding& binding, double time, float weight = 1);
     /// Writes what was added. A property that was written last time and got nothing now goes back to rest.
     void Apply();
+    /// Forgets what was added.
+    void Discard();
     /// Takes back the relative motion that is under way, so that an interrupted hop leaves nobody in the air.
     void Settle();
 

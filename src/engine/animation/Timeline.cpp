@@ -46,6 +46,23 @@ std::vector<TimelineClip> ReadSpans(const ContentNode& node, ContentReader& read
     return clips;
 }
 
+/// `{time: address}`, with a list of addresses for several at once.
+std::shared_ptr<Track> ReadSounds(const ContentNode& node, ContentReader& reader) {
+    const auto track = std::make_shared<SoundTrack>();
+    track->name = node.key;
+    for (const ContentNode& entry : node.Entries(Kind::Map)) {
+        const auto time = ParseAs<double>(entry.key);
+        if (!time)
+            entry.Fail(fmt::format("expected a time, not '{}'", entry.key));
+        for (const ContentNode& address : OneOrMany(entry)) {
+            SoundClip& clip = track->clips.emplace_back();
+            clip.start = *time;
+            reader.Read(address, Reflect(clip.sound));
+        }
+    }
+    return track;
+}
+
 void CollectOutputs(const TrackList& tracks, std::vector<Track*>& outputs) {
     for (const auto& track : tracks) {
         if (const auto* group = dynamic_cast<const GroupTrack*>(track.get()))
@@ -80,6 +97,7 @@ void Timeline::Read(const ContentNode& node, ContentReader& reader) {
     ContentNode rest = node;
     const ContentNode animate = rest.Take("animate").value_or(ContentNode());
     const ContentNode show = rest.Take("show").value_or(ContentNode());
+    const auto sounds = rest.Take("sounds");
     Asset::Read(rest, reader);
 
     for (const ContentNode& entry : animate.Entries(Kind::Map)) {
@@ -89,6 +107,8 @@ void Timeline::Read(const ContentNode& node, ContentReader& reader) {
     }
     for (const ContentNode& entry : show.Entries(Kind::Map))
         AddTrackFor<ActivationTrack>(entry, tracks).clips = ReadSpans(entry, reader);
+    if (sounds)
+        tracks.push_back(ReadSounds(*sounds, reader));
 }
 
 std::vector<Track*> Timeline::OutputTracks() const {

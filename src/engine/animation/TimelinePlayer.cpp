@@ -162,10 +162,11 @@ bool TimelinePlayer::Show(Sweep sweep) {
     const std::shared_ptr<Playback> current = CurrentPlayback();
     const int jumpsBefore = jumps;
     current->Run(sweep);
-    const bool undisturbed = !current->closed && jumps == jumpsBefore;
-    if (!sweep.isPassing)
+    if (current->closed || sweep.isPassing)
+        pose.Discard();
+    else
         pose.Apply();
-    return undisturbed && !current->closed;
+    return !current->closed && jumps == jumpsBefore;
 }
 
 std::shared_ptr<TimelinePlayer::Playback> TimelinePlayer::CurrentPlayback() {

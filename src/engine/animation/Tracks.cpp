@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/TimelinePlayer.h"
+#include "engine/audio/SoundMixer.h"
 
 namespace Engine {
 namespace {
@@ -13,7 +14,7 @@ public:
 
     void OnFrame(const TimelineFrame& frame, std::span<const Input>) override {
         const Ref<SceneObject> root = frame.target || !track.target.text.empty() ? frame.target : frame.player.Object();
-        if (!root || frame.isPassing)
+        if (!root)
             return;
         Pose& pose = frame.player.GetPose();
         if (std::exchange(boundRoot, root) != root)
@@ -27,7 +28,28 @@ private:
     Pose::Binding binding;
 };
 
+class SoundBehaviour final : public ClipBehaviour {
+public:
+    explicit SoundBehaviour(const SoundClip& clip) : clip(clip) {}
+
+    void OnEnter(const TimelineFrame& frame) override {
+        if (frame.deltaTime <= 0)
+            return;
+        PlayOptions options;
+        options.volume = clip.volume;
+        options.owner = frame.player.GetLifetime();
+        SoundMixer::Current().Play(clip.sound, options);
+    }
+
+private:
+    const SoundClip& clip;
+};
+
 } // namespace
+
+std::unique_ptr<ClipBehaviour> SoundClip::CreateBehaviour() const {
+    return std::make_unique<SoundBehaviour>(*this);
+}
 
 std::unique_ptr<TrackMixer> AnimationTrack::CreateMixer(TimelinePlayer&) {
     return std::make_unique<AnimationMixer>(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Timeline.h"
+#include "engine/audio/AudioClip.h"
 
 namespace Engine {
 
@@ -22,8 +23,22 @@ public:
 
 /// Its target is active during its clips and inactive between them. A clip without a duration never ends.
 class ActivationTrack final : public TrackOf<TimelineClip, ActivationMixer> {
-    using Base = TrackOf<TimelineClip, ActivationMixer>;
-    DESCRIBE(ActivationTrack, (Base))
+    DESCRIBE(ActivationTrack, (TrackOf))
+};
+
+/// Starts a sound when the play head runs into it. The sound plays out unless the player is destroyed.
+class SoundClip final : public TimelineClip {
+public:
+    std::unique_ptr<ClipBehaviour> CreateBehaviour() const override;
+
+    std::shared_ptr<AudioClip> sound;
+    float volume = 1;
+
+    DESCRIBE(SoundClip, (TimelineClip), sound, volume)
+};
+
+class SoundTrack final : public TrackOf<SoundClip> {
+    DESCRIBE(SoundTrack, (TrackOf))
 };
 
 } // namespace Engine

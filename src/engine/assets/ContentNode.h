@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,5 +45,10 @@ public:
     std::shared_ptr<const std::string> file;
     int line = 0;
 };
+
+/// The entries of a list; anything else counts as a list of one.
+inline std::span<const ContentNode> OneOrMany(const ContentNode& node) {
+    return node.kind == ContentNode::Kind::List ? std::span(node.entries) : std::span(&node, 1);
+}
 
 } // namespace Engine
