@@ -34,8 +34,8 @@ void App::Frame(double seconds) {
     device.window.PollEvents(events);
     if (hasQuit || (isPaused && events.empty()))
         return;
-    clock.Advance(std::exchange(unspentSeconds, 0));
-    mixer.Update(clock.DeltaTime(TimeMode::Unscaled));
+    clock.Advance(unspentSeconds);
+    mixer.Update(std::exchange(unspentSeconds, 0));
     for (const WindowEvent& event : std::exchange(events, {}))
         Handle(event);
     if (hasQuit || isPaused)

@@ -17,6 +17,10 @@ template <class T, auto Free>
 using Owned = std::unique_ptr<T, FreeWith<Free>>;
 
 [[noreturn]] inline void ThrowSdlError(std::string_view action) {
+    // SDL frees the error text only of the threads that it started itself.
+    thread_local const struct Cleanup {
+        ~Cleanup() { SDL_TLSCleanup(); }
+    } atThreadEnd;
     throw std::runtime_error(fmt::format("Cannot {}: {}", action, SDL_GetError()));
 }
 

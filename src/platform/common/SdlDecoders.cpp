@@ -76,6 +76,11 @@ GlyphPicture CroppedToInk(const Pixels& line, PixelSize pen) {
     return glyph;
 }
 
+std::string Utf8(char32_t character) {
+    std::array<utf8proc_uint8_t, 4> bytes{};
+    return {bytes.begin(), bytes.begin() + utf8proc_encode_char(character, bytes.data())};
+}
+
 /// All faces share one FreeType library, which is not thread-safe.
 std::mutex freeTypeMutex;
 
@@ -109,18 +114,16 @@ public:
         return InEms(advance);
     }
 
-    /// SDL_ttf reads OpenType kerning only while shaping, so the pair is measured with kerning and without.
+    /// SDL_ttf reads OpenType kerning only while shaping, so the two are measured together and apart.
     float Kerning(char32_t left, char32_t right) const override {
-        std::array<utf8proc_uint8_t, 9> pair{};
-        utf8proc_encode_char(right, pair.data() + utf8proc_encode_char(left, pair.data()));
         const std::scoped_lock lock(freeTypeMutex);
-        const auto width = [&](bool kerned) {
+        const auto width = [this](const std::string& text) {
             int pixels = 0;
-            TTF_SetFontKerning(ruler.get(), kerned);
-            TTF_SizeUTF8(ruler.get(), reinterpret_cast<const char*>(pair.data()), &pixels, nullptr);
+            // The bars keep overhanging ink out of the measure.
+            TTF_SizeUTF8(ruler.get(), ('|' + text + '|').c_str(), &pixels, nullptr);
             return pixels;
         };
-        return InEms(width(true) - width(false));
+        return InEms(width(Utf8(left) + Utf8(right)) - width(Utf8(left)) - width(Utf8(right)) + width(""));
     }
 
     GlyphPicture Rasterize(char32_t character, int pixelsPerEm, int outlinePixels) override {

@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Label.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/TestApp.h"
+
+namespace Engine {
+namespace {
+
+using Testing::TestApp;
+
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel green{0, 255, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+constexpr Pixel white{255, 255, 255, 255};
+
+/// Two units a side: red and green above blue and white.
+Pixels Quarters() {
+    Pixels pixels({200, 200});
+    for (int row = 0; row < 200; ++row)
+        for (int column = 0; column < 200; ++column)
+            pixels.At(column, row) = row < 100 ? (column < 100 ? red : green) : (column < 100 ? blue : white);
+    return pixels;
+}
+
+/// A black stage of 100 pixels to the unit, on which every sprite renderer without a sprite gets `picture`.
+class Stage : public TestApp {
+public:
+    explicit Stage(const std::string& children, Pixels picture = Pixels({200, 200}, white))
+        : TestApp({.files = {{"Stage.yaml",
+                              "Camera: {orthographicSize: 4.8, backgroundColor: '#000000'}\nchildren:" + children}}}),
+          root(Instantiate("Stage")), sprite(std::make_shared<Sprite>(std::make_shared<Texture>(std::move(picture)))) {
+        for (const auto& renderer : root->GetAllInChildren<SpriteRenderer>(true))
+            renderer->sprite = sprite;
+    }
+
+    unsigned Rgb(Vector2 world) { return RgbAt(Capture(), ToScreen(world)); }
+
+    /// The screen bounds of all that is not black.
+    Rect Ink() {
+        const Pixels frame = Capture();
+        Rect ink{Vector2(frame.size), {}};
+        for (int y = 0; y < frame.size.y; ++y)
+            for (int x = 0; x < frame.size.x; ++x)
+                if (RgbAt(frame, {x, y}) != 0)
+                    ink = {glm::min(ink.min, {x, y}), glm::max(ink.max, Vector2(x, y) + 1.0f)};
+        return ink;
+    }
+
+    Ref<SceneObject> root;
+    std::shared_ptr<Sprite> sprite;
+};
+
+TEST(Rendering, PlacesTurnsAndMirrorsSprites) {
+    const std::pair<const char*, std::array<unsigned, 2>> cases[] = {
+        {"{SpriteRenderer: {}}", {0xff0000, 0xffffff}},
+        {"{SpriteRenderer: {flipX: true}}", {0x00ff00, 0x0000ff}},
+        {"{SpriteRenderer: {flipY: true}}", {0x0000ff, 0x00ff00}},
+        {"{SpriteRenderer: {}, rotation: [0, 0, 90]}", {0x00ff00, 0x0000ff}},
+        {"{SpriteRenderer: {}, rotation: [0, 180, 0]}", {0x00ff00, 0x0000ff}},
+        {"{SpriteRenderer: {}, rotation: [0, 75, 0]}", {0, 0}},
+        {"{SpriteRenderer: {}, position: [1, -1]}", {0, 0xff0000}},
+        {"{SpriteRenderer: {enabled: false}}", {0, 0}},
+        {"{SpriteRenderer: {}, active: false}", {0, 0}},
+        {"{SpriteRenderer: {color: '#ff00ff80'}}", {0x800000, 0x800080}},
+    };
+    for (const auto& [yaml, expected] : cases) {
+        Stage stage(std::string("\n  Tile: ") + yaml, Quarters());
+        EXPECT_EQ((std::array{stage.Rgb({-0.5f, 0.5f}), stage.Rgb({0.5f, -0.5f})}), expected) << yaml;
+    }
+}
+
+TEST(Rendering, OrdersByLayerGroupOrderAndHierarchy) {
+    Stage stage(R"(
+  Top: {SpriteRenderer: {color: '#000001', sortingLayer: UI, sortingOrder: -9}}
+  Doll:
+    SortingGroup: {sortingOrder: 1}
+    children:
+      Hat: {SpriteRenderer: {color: '#000004', sortingOrder: 500}}
+      Face:
+        SortingGroup: {sortingOrder: 3}
+        children: {Eyes: {SpriteRenderer: {color: '#000005', sortingOrder: 900}}}
+      Back: {SpriteRenderer: {color: '#000006', sortingOrder: -500}}
+  Earlier: {SpriteRenderer: {color: '#000003', sortingOrder: 2}}
+  Later: {SpriteRenderer: {color: '#000002', sortingOrder: 2}}
+  Room: {SpriteRenderer: {color: '#000007'}})");
+    unsigned expected = 0;
+    for (const char* path : {"Top", "Later", "Earlier", "Doll/Hat", "Doll/Face", "Doll/Back", "Room"}) {
+        EXPECT_EQ(stage.Rgb({}), ++expected) << path;
+        stage.root->Find(path)->SetActive(false);
+    }
+}
+
+TEST(Rendering, SlicingKeepsTheBorderAndTilingRepeats) {
+    Stage stage("\n  Panel: {SpriteRenderer: {drawMode: Tiled, size: [5, 4]}}", Quarters());
+    EXPECT_EQ(stage.Ink(), (Rect{{20, 280}, {520, 680}}));
+    EXPECT_EQ(stage.Rgb({-2, -1.5f}), 0x0000ffu);
+    EXPECT_EQ(stage.Rgb({1, 1.5f}), 0x00ff00u);
+    EXPECT_EQ(stage.Rgb({2.4f, 1.5f}), 0xff0000u) << "the last tile is cut, not squeezed";
+
+    stage.root->Find("Panel")->Get<SpriteRenderer>().drawMode = SpriteDrawMode::Sliced;
+    stage.sprite->border = {110, 110, 10, 10};
+    EXPECT_EQ(stage.Rgb({-1.6f, 1.1f}), 0xff0000u);
+    EXPECT_EQ(stage.Rgb({-1.45f, 0.95f}), 0xffffffu);
+}
+
+TEST(Rendering, BatchesNeighboursAndDropsWhatIsOffTheScreen) {
+    Stage stage(R"(
+  A: {SpriteRenderer: {}}
+  Away: {SpriteRenderer: {}, position: [3.8, 0]}
+  Edge: {SpriteRenderer: {}, position: [3.6, 0]})");
+    const QuadBatch& batch = Rendering::Current().BuildBatch();
+    ASSERT_EQ(batch.Runs().size(), 1u);
+    EXPECT_EQ(batch.Runs()[0].quadCount, 2u);
+}
+
+TEST(Rendering, OverlaysCoverTheWorldWithinTheirNestedClips) {
+    Stage stage("\n  Tile: {SpriteRenderer: {color: '#000000', sortingOrder: 999}, scale: 9}");
+    Rendering::Current().overlays.Subscribe(*stage.root, [](QuadBatch& batch) {
+        const QuadBatch::Clip outer(batch, {{10, 20}, {100, 100}});
+        const QuadBatch::Clip inner(batch, {{0, 0}, {50, 200}});
+        batch.Add(nullptr, Affine(), {{0, 0}, {500, 500}}, Color{1, 0, 0});
+    });
+    EXPECT_EQ(stage.Ink(), (Rect{{10, 20}, {50, 100}}));
+}
+
+TEST(Camera, ConvertsBothWaysAtAnyScreenSize) {
+    Stage stage(" {}");
+    stage.root->localPosition = {1, 2, -40};
+    stage.machine.window.size = {300, 480};
+    EXPECT_LT(glm::distance(Camera::Main()->ScreenToWorldPoint({0, 480}), {-2, 6.8f, -40}), 1e-4f);
+    EXPECT_LT(glm::distance(Camera::Main()->WorldToScreenPoint({2, 2}), {200, 240}), 1e-3f);
+    EXPECT_EQ(stage.Capture().size, PixelSize(300, 480));
+}
+
+TEST(Sprite, TakesItsMeasuresFromTheIndexAndItsPixelsOnlyWhenDrawn) {
+    Stage stage("\n  Tile: {SpriteRenderer: {}}");
+    Testing::TempFolder built;
+    built.Write("sprites.json", R"({"Tile": {"size": [200, 200], "pixelsPerUnit": 50, "pivot": [0, 50], "scale": 2}})");
+    const auto file = built.Write("Sprites/Tile.png", "not read yet");
+    AssetDatabase::Current().Mount(built.Path());
+
+    const auto sprite = AssetDatabase::Current().Load<Sprite>("Tile");
+    EXPECT_EQ(sprite->Bounds(), (Rect{{0, -3}, {4, 1}}));
+    EXPECT_EQ(sprite->DesignSize(), Vector2(100));
+
+    stage.machine.decoders.WritePng(Quarters(), file);
+    stage.root->Find("Tile")->Get<SpriteRenderer>().sprite = sprite;
+    EXPECT_EQ(stage.Rgb({2.5f, 0.5f}), 0x00ff00u);
+}
+
+TEST(Label, SitsOnItsBaselineAtEverySizeWithItsOutlineAround) {
+    Stage stage("\n  Text: {Label: {text: H, color: '#ffffff', alignment: TopLeft, pivot: [0, 1], size: [9, 9]}, "
+                "position: [-2, 4]}");
+    auto& label = stage.root->Find("Text")->Get<Label>();
+    for (const float em : {0.2f, 0.9f, 3.0f}) {
+        label.fontSize = em;
+        label.outlineWidth = 0;
+        const Rect plain = stage.Ink();
+        EXPECT_NEAR(plain.min.y, 880 - Font::Default()->Ascent() * em * 100, 2) << em;
+        EXPECT_NEAR(plain.Size().y, em * 70, 3) << em;
+
+        label.outlineWidth = 0.1f;
+        const Rect outlined = stage.Ink();
+        EXPECT_LT(glm::distance(outlined.Center(), plain.Center()), 1.5f) << em;
+        EXPECT_NEAR(outlined.Size().x - plain.Size().x, em * 20, 3) << em;
+    }
+}
+
+TEST(Label, KeepsDrawingWhenItsAtlasStartsOver) {
+    Stage stage("\n  Text: {Label: {text: '<color=#00ff00>I', fontSize: 3, size: [9, 9]}}");
+    const Rect before = stage.Ink();
+    const std::weak_ptr firstPage = Font::Default()->GlyphFor('I', 300).page;
+    for (char32_t code = '!'; !firstPage.expired() && code < 0x17f; ++code)
+        Font::Default()->GlyphFor(code, 320, 0.3f);
+    EXPECT_TRUE(firstPage.expired());
+    EXPECT_EQ(stage.Ink(), before);
+    EXPECT_EQ(TestApp::RgbAt(stage.Capture(), before.Center()), 0x00ff00u);
+}
+
+} // namespace
+} // namespace Engine
