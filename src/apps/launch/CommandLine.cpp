@@ -43,10 +43,11 @@ bool Parse(int argc, char** argv, const std::string& description, CommandLine& o
     return true;
 }
 
-void Run(const CommandLine& options) {
+void Run(CommandLine options) {
     if (!exists(options.installation.builtContent / "sprites.json"))
         throw std::runtime_error(fmt::format("The content is missing from {}; ./play builds it",
                                              options.installation.builtContent.string()));
+    options.desktop.icon = options.installation.builtContent / "Sprites/AppIcon.png";
     Platform::Desktop desktop(options.desktop);
     Engine::App app(desktop.GetDevice(),
                     {.contentFolders = {options.installation.builtContent, options.installation.assets},

@@ -12,6 +12,7 @@ namespace Platform {
 struct Desktop::Machine {
     explicit Machine(const DesktopOptions& options)
         : system(options), preferences(OpenSqlitePreferences(system.Facts().dataFolder)), window(options.title) {
+        window.SetIcon(options.icon);
         http.offline = options.network == NetworkMode::Off;
     }
 

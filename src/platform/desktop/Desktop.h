@@ -8,6 +8,8 @@ enum class NetworkMode { Auto, On, Off };
 
 struct DesktopOptions {
     std::string title = "Quillaro";
+    /// A PNG file; the window does without when it is missing.
+    std::filesystem::path icon;
     /// Empty for the user's standard data folder.
     std::filesystem::path dataFolder;
     /// What the game is told about the network. `Off` also refuses every request.

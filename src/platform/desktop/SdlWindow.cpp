@@ -1,5 +1,7 @@
 #include "platform/desktop/SdlWindow.h"
 
+#include <SDL_image.h>
+
 #include "platform/desktop/Letterbox.h"
 
 namespace Platform {
@@ -65,6 +67,11 @@ void SdlWindow::PollEvents(std::vector<WindowEvent>& events) {
 
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(window.Handle());
+}
+
+void SdlWindow::SetIcon(const std::filesystem::path& png) {
+    if (const Owned<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(png.c_str())})
+        SDL_SetWindowIcon(window.Handle(), icon.get());
 }
 
 void SdlWindow::Measure() {

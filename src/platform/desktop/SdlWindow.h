@@ -15,6 +15,7 @@ public:
     void PollEvents(std::vector<WindowEvent>& events) override;
     void Present() override;
 
+    void SetIcon(const std::filesystem::path& png);
     Graphics& GetGraphics() { return graphics; }
 
 private:
