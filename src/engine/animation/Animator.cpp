@@ -27,7 +27,13 @@ void Animator::Prepare() {
     if (!followers.empty())
         return;
     for (const auto& [name, parameter] : parameters)
-        followers.push_back({name, pose.Bind(parameter.animate, Object()), parameter.value});
+        followers.push_back({name, pose.Bind(parameter.animate, Object()), parameter.value, parameter.value});
+}
+
+void Animator::OnEnable() {
+    for (Follower& follower : followers)
+        follower.shown = follower.initial;
+    StartAnimating();
 }
 
 bool Animator::Animate() {

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-/// Poses objects by numbers that code sets. While it is disabled, everything stays where it is.
+/// Poses objects by numbers that code sets. While it is disabled, everything stays where it is; when it is enabled
+/// again, a damped pose sets out from the value that the content gave its parameter.
 class Animator final : public Animated {
 public:
     struct Parameter {
@@ -29,10 +30,11 @@ private:
     struct Follower {
         std::string name;
         Pose::Binding binding;
+        float initial;
         float shown;
     };
 
-    void OnEnable() override { StartAnimating(); }
+    void OnEnable() override;
     bool Animate() override;
     void Prepare();
     const Parameter& ParameterOf(std::string_view name) const;
