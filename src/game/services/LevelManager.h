@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/di/Container.h"
+#include "foundation/assets/IGameAssets.h"
+#include "game/data/GameData.h"
+#include "game/data/GameTables.h"
+#include "template/controllers/KandrelLevelDataController.h"
+
+namespace Quillaro {
+
+/// The row of `levels` that a player's level number plays: after the last row they start again.
+int MapLevel(int level, const LevelBlueprint& levels);
+
+/// Names a level's assets, and makes and removes the level object and the diary.
+class LevelManager final : public Owner {
+public:
+    LevelManager(IGameAssets& assets, Container& container, KandrelLevelDataController& progress,
+                 const LevelBlueprint& levels, GameData& gameData)
+        : assets(assets), container(container), progress(progress), levels(levels), gameData(gameData) {}
+
+    int GetLevel(int level) const { return MapLevel(level, levels); }
+    int GetCurrentLevel() const { return GetLevel(progress.CurrentLevel()); }
+    /// These two take a row of the level table.
+    static std::string GetLevelName(int level) { return fmt::format("Level_{}", level); }
+    static std::string GetBackgroundName(int level) { return fmt::format("BG_Level_{}", level); }
+    std::string GetBackgroundKey(int level) const { return GetBackgroundName(GetLevel(level)); }
+
+    /// Destroying also cancels a spawn that is still loading.
+    Task<> SpawnLevel(int level, Vector3 position);
+    Task<> SpawnCurrentLevel(Vector3 position) { return SpawnLevel(GetCurrentLevel(), position); }
+    void DestroyCurrentLevel();
+    Task<> SpawnDiary(float scale);
+    void DestroyDiaryStory();
+
+    Ref<SceneObject> LevelObject;
+    /// False while the object is loading; they stay true when it is destroyed.
+    bool IsLevelSpawned = false;
+    bool IsDiarySpawned = false;
+
+private:
+    Task<> LoadLevel(Scope& spawn, int level, Vector3 position);
+    Task<> LoadDiary(Scope& spawn, float scale);
+
+    IGameAssets& assets;
+    Container& container;
+    KandrelLevelDataController& progress;
+    const LevelBlueprint& levels;
+    GameData& gameData;
+    Scope levelSpawn;
+    Scope diarySpawn;
+};
+
+} // namespace Quillaro
