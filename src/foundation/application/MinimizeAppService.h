@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/application/ApplicationSignals.h"
+#include "foundation/persistence/IHandleUserDataServices.h"
+
+namespace Brevant {
+
+/// Turns the app's pausing and quitting into signals, and saves every record at both.
+class MinimizeAppService final : public Component {
+private:
+    void Awake() override { timeBeforeAppPause = Calendar::UtcNow(); }
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    Injected<SignalBus> signalBus;
+    Injected<IHandleUserDataServices> handleUserDataServices;
+    /// UTC, so that a change to summer time or of zone is not taken for time away.
+    DateTime timeBeforeAppPause;
+
+    DESCRIBE(MinimizeAppService, (Component), signalBus, handleUserDataServices)
+};
+
+namespace ApplicationServiceInstaller {
+void InstallBindings(Container& container);
+}
+
+} // namespace Brevant
