@@ -2,8 +2,14 @@
 
 #include "screenflow/Prelude.h"
 
-namespace Brevant::ScreenFlowInstaller {
+namespace Brevant {
 
+namespace ScreenFlowInstaller {
 void InstallBindings(Container& container);
+}
 
-} // namespace Brevant::ScreenFlowInstaller
+namespace GameQueueActionInstaller {
+void InstallBindings(Container& container);
+}
+
+} // namespace Brevant

@@ -52,6 +52,8 @@ public:
     virtual PixelSize Size() const = 0;
     /// The area that no notch or system bar covers.
     virtual Rect SafeArea() const { return {{}, Vector2(Size())}; }
+    /// Pixels to an inch; 0 when the machine does not know.
+    virtual float Dpi() const { return 0; }
     /// False while nobody would see a frame.
     virtual bool IsVisible() const = 0;
     /// Appends what has happened since the last call.

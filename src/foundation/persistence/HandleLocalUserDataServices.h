@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/device/Preferences.h"
+#include "engine/device/Device.h"
 #include "foundation/persistence/BaseHandleUserDataServices.h"
 
 namespace Brevant {
@@ -8,8 +8,7 @@ namespace Brevant {
 /// Keeps the records in the device's preference store. Every operation is done when its call returns.
 class HandleLocalUserDataServices final : public BaseHandleUserDataServices {
 public:
-    HandleLocalUserDataServices(ILogService& logService, Preferences& preferences)
-        : BaseHandleUserDataServices(logService), preferences(preferences) {}
+    using BaseHandleUserDataServices::BaseHandleUserDataServices;
 
 private:
     Task<> SaveJsons(std::vector<StoredText> values) override {
@@ -26,7 +25,7 @@ private:
         co_return texts;
     }
 
-    Preferences& preferences;
+    Preferences& preferences = CurrentDevice().preferences;
 
     DESCRIBE(HandleLocalUserDataServices, (BaseHandleUserDataServices))
 };

@@ -61,6 +61,8 @@ private:
     Scope musicRequest;
     OrderedMap<std::string, Ref<AudioSource>> loopingSoundNameToSources;
     std::vector<Ref<AudioSource>> oneShotSources;
+    /// Outlives the scenes, for a pool of sources that nobody has made yet.
+    Ref<SceneObject> sourcesRoot;
 
     DESCRIBE(AudioService, (IAudioService, IInitializable, IDisposable))
 };

@@ -1,5 +1,7 @@
 #include "foundation/utilities/ReflectionUtils.h"
 
+#include "engine/core/Json.h"
+
 namespace Brevant {
 namespace {
 
@@ -24,10 +26,12 @@ std::vector<const TypeInfo*> ReflectionUtils::GetAllDerivedTypes(std::type_index
 }
 
 void ReflectionUtils::CopyTo(ObjectRef from, ObjectRef to) {
+    if (void* same = to.type->Upcast(to.address, from.type->id))
+        return CopyMembers(from, {same, from.type});
     for (const MemberInfo& source : from.type->members) {
         const MemberInfo* target = to.type->FindMember(source.name);
         if (target && &target->type() == &source.type())
-            target->assignValue(to.address, source.access(from.address));
+            Json::Read(Json::Write(source.In(from.address)), target->In(to.address));
     }
 }
 

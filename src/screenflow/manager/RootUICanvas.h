@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "screenflow/Prelude.h"
 
 namespace Brevant {
@@ -10,6 +11,7 @@ public:
     Ref<SceneObject> RootUIShowTransform() const { return OrSelf(rootUIShowTransform); }
     Ref<SceneObject> RootUIClosedTransform() const { return OrSelf(rootUIClosedTransform); }
     Ref<SceneObject> RootUIOverlayTransform() const { return OrSelf(rootUIOverlayTransform); }
+    const Ref<Camera>& UICamera() const { return uiCamera; }
 
     /// Laid over what is behind a popup.
     Color popupDimColor{0, 0, 0, 0.5f};
@@ -20,8 +22,9 @@ private:
     Ref<SceneObject> rootUIShowTransform;
     Ref<SceneObject> rootUIClosedTransform;
     Ref<SceneObject> rootUIOverlayTransform;
+    Ref<Camera> uiCamera;
 
-    DESCRIBE(RootUICanvas, (Component), rootUIShowTransform, rootUIClosedTransform, rootUIOverlayTransform, popupDimColor)
+    DESCRIBE(RootUICanvas, (Component), rootUIShowTransform, rootUIClosedTransform, rootUIOverlayTransform, uiCamera, popupDimColor)
 };
 
 } // namespace Brevant

@@ -1,0 +1,22 @@
+#include "screenflow/ScreenFlowInstaller.h"
+
+#include "screenflow/manager/ScreenManager.h"
+#include "screenflow/queue/GameQueueActionContext.h"
+#include "screenflow/scenes/SceneDirector.h"
+
+namespace Brevant {
+
+void ScreenFlowInstaller::InstallBindings(Container& container) {
+    container.Bind<SceneDirector>();
+    container.Bind<ScreenManager>().As<ScreenManager, IScreenManager, IDisposable>().FromNewObject().Eager();
+    container.DeclareSignals<StartLoadingNewSceneSignal, FinishLoadingNewSceneSignal, ScreenCloseSignal,
+                             ScreenShowSignal, ScreenHideSignal, ManualInitScreenSignal, ScreenSelfDestroyedSignal,
+                             PopupShowedSignal, PopupHiddenSignal, PopupBlurBgShowedSignal>();
+}
+
+void GameQueueActionInstaller::InstallBindings(Container& container) {
+    container.Bind<GameQueueActionServices>();
+    container.Bind<GameQueueActionContext>();
+}
+
+} // namespace Brevant
