@@ -1,9 +1,9 @@
 #include "foundation/BrevantInstaller.h"
 
 #include "foundation/application/MinimizeAppService.h"
+#include "foundation/assets/GameAssets.h"
 #include "foundation/config/PlayerState.h"
 #include "foundation/config/VykConfig.h"
-#include "foundation/assets/GameAssets.h"
 #include "foundation/diagnostics/Fps.h"
 #include "foundation/logging/LogService.h"
 #include "foundation/persistence/HandleLocalUserDataServices.h"
@@ -15,7 +15,8 @@ namespace Brevant {
 void BrevantInstaller::InstallBindings(Container& container) {
     container.Bind<SignalBus>();
     container.Bind<VykConfig>()
-        .FromFactory([](Container&) { return AssetDatabase::Current().LoadResource<VykConfig>(VykConfig::ResourcePath); })
+        .FromFactory(
+            [](Container&) { return AssetDatabase::Current().LoadResource<VykConfig>(VykConfig::ResourcePath); })
         .Eager();
     container.Bind<GameAssets>().As<IGameAssets>();
     container.Bind<ObjectPoolManager>().Eager();

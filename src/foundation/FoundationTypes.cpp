@@ -13,7 +13,8 @@ namespace Brevant {
 
 void RegisterFoundationTypes(TypeRegistry& types) {
     types.Add<VykConfig, SoundSetting>();
-    types.Add<BuildInfoLabel, Fps, MinimizeAppService, DetectRotateOrientation, ObjectPool, StartupPool, SwipeManager>();
+    types
+        .Add<BuildInfoLabel, Fps, MinimizeAppService, DetectRotateOrientation, ObjectPool, StartupPool, SwipeManager>();
 }
 
 } // namespace Brevant

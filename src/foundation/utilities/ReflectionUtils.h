@@ -22,7 +22,8 @@ template <class T>
 }
 
 /// Copies each described member to the member of `to` with its name and type, if there is one. Within one class
-/// the copy is shallow and a reactive member tells its subscribers; between unrelated classes it is what would be stored.
+/// the copy is shallow and a reactive member tells its subscribers; between unrelated classes it is what would be
+/// stored.
 void CopyTo(ObjectRef from, ObjectRef to);
 
 template <class From, class To>

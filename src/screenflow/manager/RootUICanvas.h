@@ -24,7 +24,8 @@ private:
     Ref<SceneObject> rootUIOverlayTransform;
     Ref<Camera> uiCamera;
 
-    DESCRIBE(RootUICanvas, (Component), rootUIShowTransform, rootUIClosedTransform, rootUIOverlayTransform, uiCamera, popupDimColor)
+    DESCRIBE(RootUICanvas, (Component), rootUIShowTransform, rootUIClosedTransform, rootUIOverlayTransform, uiCamera,
+             popupDimColor)
 };
 
 } // namespace Brevant

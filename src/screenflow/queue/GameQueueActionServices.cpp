@@ -67,7 +67,8 @@ void GameQueueActionServices::Run(QueueAction action, Queue& listAction) {
     const auto takeOut = [](Queue& queue, const IGameQueueAction& which) {
         std::erase_if(queue, [&](const QueueAction& queued) { return queued.get() == &which; });
     };
-    action->OnStart.Subscribe(*this, [takeOut, &listAction](IGameQueueAction& started) { takeOut(listAction, started); });
+    action->OnStart.Subscribe(*this,
+                              [takeOut, &listAction](IGameQueueAction& started) { takeOut(listAction, started); });
     action->OnComplete.Subscribe(*this, [this, takeOut, &listAction](IGameQueueAction& completed) {
         trackUnCompleteActions.erase(completed.ActionId());
         takeOut(listAction, completed);
