@@ -8,10 +8,12 @@
 #include "foundation/input/SwipeManager.h"
 #include "foundation/pools/StartupPool.h"
 #include "foundation/sound/SoundSetting.h"
+#include "foundation/timeline/TimelineTypes.h"
 
 namespace Brevant {
 
 void RegisterFoundationTypes(TypeRegistry& types) {
+    RegisterTimelineTypes(types);
     types.Add<VykConfig, SoundSetting>();
     types
         .Add<BuildInfoLabel, Fps, MinimizeAppService, DetectRotateOrientation, ObjectPool, StartupPool, SwipeManager>();
