@@ -22,6 +22,9 @@ struct DeviceFacts {
     std::string countryCode;     ///< "CA", or empty
     std::string identifier;      ///< Stable on one machine, and of no use to other programs.
     std::filesystem::path dataFolder;
+    int processorCount = 0;
+    int memoryMegabytes = 0;
+    int graphicsMegabytes = 0; ///< 0 when the driver does not tell.
 };
 
 /// The operating system around the game. Main thread only.

@@ -4,6 +4,7 @@
 
 namespace Brevant::GameVersion {
 
+constexpr std::string_view ProductName = "Quillaro";
 constexpr std::string_view FullInfo = "v1.0.3 - Build: 49 - 11/30/2023 17:06:47";
 
 } // namespace Brevant::GameVersion

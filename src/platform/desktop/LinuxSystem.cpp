@@ -61,6 +61,11 @@ LinuxSystem::LinuxSystem(const DesktopOptions& options) : network(options.networ
     // The machine id is confidential; only a digest that is particular to this game leaves here.
     facts.identifier = Files::Md5("quillaro:" + FirstLine("/etc/machine-id", kernel.nodename));
 
+    facts.processorCount = SDL_GetCPUCount();
+    facts.memoryMegabytes = SDL_GetSystemRAM();
+    const std::string graphicsBytes = FirstLine("/sys/class/drm/card0/device/mem_info_vram_total", "0");
+    facts.graphicsMegabytes = static_cast<int>(std::strtoll(graphicsBytes.c_str(), nullptr, 10) >> 20);
+
     const Owned<SDL_Locale, SDL_free> locale(SDL_GetPreferredLocales());
     const bool known = locale && locale->language && std::string_view(locale->language) != "C";
     facts.languageCode = known ? locale->language : "en";

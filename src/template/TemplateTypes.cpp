@@ -1,0 +1,32 @@
+#include "template/TemplateTypes.h"
+
+#include "template/controllers/KandrelAdsController.h"
+#include "template/controllers/KandrelCommonController.h"
+#include "template/controllers/KandrelFTUEDataController.h"
+#include "template/controllers/KandrelGameSessionDataController.h"
+#include "template/controllers/KandrelLevelDataController.h"
+#include "template/daily_reward/KandrelDailyRewardController.h"
+#include "template/feedback/ToastController.h"
+#include "template/notifications/NotificationBlueprints.h"
+#include "template/widgets/FittingWidgets.h"
+#include "template/widgets/KandrelCurrencyView.h"
+#include "template/widgets/KandrelSettingButtonView.h"
+#include "template/widgets/RewardWidgets.h"
+
+namespace Kandrel {
+
+void RegisterTemplateTypes(TypeRegistry& types) {
+    types.Add<KandrelUserLevelData, KandrelInventoryData, KandrelAdsData, KandrelUserSettingData, KandrelCommonData,
+              KandrelGameSessionData, KandrelFTUEData, KandrelDailyRewardData>();
+    types.Add<KandrelLevelDataController, KandrelInventoryDataController, KandrelAdsController,
+              KandrelSettingDataController, KandrelCommonController, KandrelGameSessionDataController,
+              KandrelFTUEDataController, KandrelDailyRewardController>();
+    types.Add<KandrelLevelBlueprint, KandrelItemBlueprint, KandrelCategoryItemBlueprint, KandrelShopBlueprint,
+              KandrelCurrencyBlueprint, KandrelDailyRewardBlueprint, KandrelFTUEBlueprint, KandrelMiscParamBlueprint,
+              KandrelNotificationBlueprint, KandrelNotificationDataBlueprint>();
+    types.Add<ToastController, KandrelFlyingAnimationView, KandrelCurrencyView, KandrelOnOffButton,
+              KandrelSettingButtonView, KandrelStarRateView, KandrelLuckyBarView, KandrelChoiceSlider, ResponsiveCamera,
+              KandrelAutoSizeBox2DColliderWithRectTransform>();
+}
+
+} // namespace Kandrel

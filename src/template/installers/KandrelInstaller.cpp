@@ -1,0 +1,112 @@
+#include "template/installers/KandrelInstaller.h"
+
+#include "engine/App.h"
+#include "foundation/utilities/ReflectionUtils.h"
+#include "services/ServiceInstallers.h"
+#include "services/ads/ThirdPartiesConfig.h"
+#include "services/remote_config/RemoteConfigSetting.h"
+#include "template/TemplateSignals.h"
+#include "template/config/KandrelFeatureConfig.h"
+#include "template/feedback/KandrelSoundServices.h"
+#include "template/feedback/KandrelVFXSpawnService.h"
+#include "template/feedback/KandrelVibrationService.h"
+#include "template/feedback/ToastController.h"
+#include "template/notifications/LocalNotificationService.h"
+#include "template/records/UserDataManager.h"
+#include "template/rewards/KandrelAnimationHelper.h"
+#include "template/rewards/KandrelFlyingAnimationController.h"
+#include "template/utilities/KandrelUtilities.h"
+
+namespace Kandrel {
+
+namespace {
+
+namespace KandrelDeclareSignalInstaller {
+
+void InstallBindings(Container& container) {
+    container.DeclareSignals<TutorialCompletionSignal, UpdateCurrencySignal, LevelStartedSignal, LevelEndedSignal,
+                             LevelSkippedSignal, RemoteConfigFetchedSucceededSignal, ScaleDecoration2DItem,
+                             BuildingOnMouseDownSignal, KandrelUnlockBuildingSignal>();
+}
+
+} // namespace KandrelDeclareSignalInstaller
+
+namespace KandrelServicesInstaller {
+
+void InstallBindings(Container& container, std::shared_ptr<ObjectTemplate> toast) {
+    container.Bind<KandrelFeatureConfig>().AsInterfacesAndSelf().Eager();
+    container.Bind<KandrelSoundServices>();
+    container.Bind<KandrelFlyingAnimationController>().Eager();
+    container.Bind<GameAssetUtil>();
+    container.Bind<KandrelVibrationService>().As<IVibrationService>();
+    container.Bind<KandrelVFXSpawnService>().Eager();
+    container.Bind<ToastController>().FromTemplate(std::move(toast)).Eager();
+}
+
+} // namespace KandrelServicesInstaller
+
+namespace KandrelLocalDataInstaller {
+
+void InstallBindings(Container& container) {
+    const auto records = std::make_shared<LiveRecords>();
+    for (const TypeInfo* type : ReflectionUtils::GetAllDerivedTypes<ILocalData>()) {
+        const Boxed& record = records->all.emplace_back(type->Create());
+        Binding& binding = container.Bind(*type).FromInstance(record);
+        const auto* guarded = record.View().As<IKandrelLocalData>();
+        if (!guarded)
+            continue;
+        if (const auto controller = guarded->ControllerType())
+            binding.Into(*controller);
+        else
+            container.Resolve<ILogService>().Error("Waring, the local data " + type->name +
+                                                   " has no controller, consider to create new controller");
+    }
+    container.BindInstance(records).Into<UserDataManager>();
+    container.Bind<UserDataManager>();
+    for (const TypeInfo* controller : ReflectionUtils::GetAllDerivedTypes<IKandrelControllerData>())
+        container.Bind(*controller).AsInterfacesAndSelf();
+}
+
+} // namespace KandrelLocalDataInstaller
+
+namespace KandrelThirdPartyInstaller {
+
+template <class Settings>
+void BindSettings(Container& container) {
+    const auto settings = AssetDatabase::Current().LoadResource<Settings>(Settings::ResourcePath);
+    if (!settings)
+        throw ContentError(fmt::format("The resource '{}' is missing", Settings::ResourcePath));
+    container.BindInstance(settings);
+}
+
+void InstallBindings(Container& container) {
+    AdServiceInstaller::InstallBindings(container);
+    AnalyticServicesInstaller::InstallBindings(container);
+    FirebaseRemoteConfigInstaller::InstallBindings(container);
+    BindSettings<ThirdPartiesConfig>(container);
+    BindSettings<RemoteConfigSetting>(container);
+}
+
+} // namespace KandrelThirdPartyInstaller
+
+namespace NotificationInstaller {
+
+void InstallBindings(Container& container) {
+    container.Bind<AndroidLocalNotificationService>().AsInterfacesAndSelf().Eager();
+    container.Bind<NotificationMappingHelper>().Eager();
+}
+
+} // namespace NotificationInstaller
+} // namespace
+
+void KandrelInstaller::InstallBindings(Container& container, std::shared_ptr<ObjectTemplate> toast) {
+    App::Current().TargetFrameRate = 60;
+    container.Bind<KandrelAnimationHelper>();
+    KandrelDeclareSignalInstaller::InstallBindings(container);
+    KandrelServicesInstaller::InstallBindings(container, std::move(toast));
+    KandrelLocalDataInstaller::InstallBindings(container);
+    KandrelThirdPartyInstaller::InstallBindings(container);
+    NotificationInstaller::InstallBindings(container);
+}
+
+} // namespace Kandrel
