@@ -1,7 +1,7 @@
 #pragma once
 
-namespace Engine {}
+#include "foundation/Prelude.h"
 
 namespace Rowvane {
-using namespace Engine;
+using namespace Brevant;
 } // namespace Rowvane

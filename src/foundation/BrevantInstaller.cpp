@@ -1,5 +1,6 @@
 #include "foundation/BrevantInstaller.h"
 
+#include "blueprints/loading/BlueprintServicesInstaller.h"
 #include "foundation/application/MinimizeAppService.h"
 #include "foundation/assets/GameAssets.h"
 #include "foundation/config/PlayerState.h"
@@ -27,6 +28,7 @@ void BrevantInstaller::InstallBindings(Container& container) {
     container.Bind<PlayerState>();
     container.Bind<Fps>().FromNewObject().Eager();
 
+    Rowvane::BlueprintServicesInstaller::InstallBindings(container);
     ScreenFlowInstaller::InstallBindings(container);
     ApplicationServiceInstaller::InstallBindings(container);
     GameQueueActionInstaller::InstallBindings(container);

@@ -1,5 +1,6 @@
 #include "support/FoundationApp.h"
 
+#include "blueprints/BlueprintTypes.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/BrevantInstaller.h"
 #include "foundation/FoundationTypes.h"
@@ -21,6 +22,7 @@ children:
   Installer: {BaseSceneInstaller: {rootUICanvas: ../Canvas}})");
     settings.registerTypes = [more = settings.registerTypes](TypeRegistry& types) {
         RegisterFoundationTypes(types);
+        Rowvane::RegisterBlueprintTypes(types);
         RegisterScreenFlowTypes(types);
         if (more)
             more(types);
