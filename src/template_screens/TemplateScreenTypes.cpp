@@ -1,0 +1,7 @@
+#include "template_screens/TemplateScreenTypes.h"
+
+namespace Kandrel {
+
+void RegisterTemplateScreenTypes([[maybe_unused]] TypeRegistry& types) {}
+
+} // namespace Kandrel
