@@ -7,6 +7,7 @@
 #include "template/controllers/KandrelLevelDataController.h"
 #include "template/daily_reward/KandrelDailyRewardController.h"
 #include "template/feedback/ToastController.h"
+#include "template/loading/KandrelLoadingScreenPresenter.h"
 #include "template/notifications/NotificationBlueprints.h"
 #include "template/widgets/FittingWidgets.h"
 #include "template/widgets/KandrelCurrencyView.h"
@@ -24,6 +25,7 @@ void RegisterTemplateTypes(TypeRegistry& types) {
     types.Add<KandrelLevelBlueprint, KandrelItemBlueprint, KandrelCategoryItemBlueprint, KandrelShopBlueprint,
               KandrelCurrencyBlueprint, KandrelDailyRewardBlueprint, KandrelFTUEBlueprint, KandrelMiscParamBlueprint,
               KandrelNotificationBlueprint, KandrelNotificationDataBlueprint>();
+    types.Add<KandrelLoadingSceneInstaller, KandrelLoadingScreenView>();
     types.Add<ToastController, KandrelFlyingAnimationView, KandrelCurrencyView, KandrelOnOffButton,
               KandrelSettingButtonView, KandrelStarRateView, KandrelLuckyBarView, KandrelChoiceSlider, ResponsiveCamera,
               KandrelAutoSizeBox2DColliderWithRectTransform>();
