@@ -1,0 +1,7 @@
+#pragma once
+
+#include "template/Prelude.h"
+
+namespace Quillaro {
+using namespace Kandrel;
+}

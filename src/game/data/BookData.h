@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/OrderedMap.h"
+#include "game/Prelude.h"
+
+namespace Quillaro {
+
+/// One item on a page of a book.
+struct BookData {
+    /// Its name, which is also its template's address and its key in the item table.
+    std::string Item;
+    /// From the page's centre, as "x|y|z".
+    std::string OffSet;
+
+    DESCRIBE(BookData, (), Item, OffSet)
+};
+
+/// One colour on a page of the make-up book.
+struct ItemMakeUpData {
+    int Id = 0;
+    std::string OffSet;
+
+    DESCRIBE(ItemMakeUpData, (), Id, OffSet)
+};
+
+/// A page file, as JSON: the items by page number, from 1. Odd pages are left pages.
+using BookPages = OrderedMap<int, std::vector<BookData>>;
+
+inline constexpr const char* boyPageFile = "Boy_DressUp";
+
+/// The address of the girl's page file for a row of the level table.
+inline std::string PageFileOf(int level) {
+    return "DressUp_Level_" + std::to_string(level);
+}
+
+} // namespace Quillaro
