@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Describe.h"
+#include "foundation/Prelude.h"
 
 namespace Services {
-using namespace Engine;
+using namespace Brevant;
 } // namespace Services

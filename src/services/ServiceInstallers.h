@@ -12,6 +12,14 @@ namespace AdServiceInstaller {
 void InstallBindings(Container& container);
 } // namespace AdServiceInstaller
 
+namespace ApplovinAdsInstaller {
+void InstallBindings(Container& container);
+} // namespace ApplovinAdsInstaller
+
+namespace ConsentInformationInstaller {
+void InstallBindings(Container& container);
+} // namespace ConsentInformationInstaller
+
 namespace AnalyticServicesInstaller {
 /// To customise a tracker, bind an `AnalyticsEventCustomizationConfig` with `.Into<Tracker>()`.
 void InstallBindings(Container& container);

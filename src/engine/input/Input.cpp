@@ -6,7 +6,7 @@ namespace Engine {
 
 using namespace WindowEvents;
 
-void Input::Post(const WindowEvent& event) {
+void InputState::Post(const WindowEvent& event) {
     const auto* pause = std::get_if<Pause>(&event);
     const auto* focus = std::get_if<Focus>(&event);
     if (const auto* pointer = std::get_if<Pointer>(&event)) {
@@ -18,19 +18,23 @@ void Input::Post(const WindowEvent& event) {
     } else if (const auto* text = std::get_if<Text>(&event)) {
         keyboardEvents.push_back(*text);
     } else if ((pause && pause->paused) || (focus && !focus->focused)) {
-        // The release will go to another window.
-        for (int button = 0; button < std::ssize(buttons); ++button)
-            pointerEvents.push_back({Pointer::Action::Cancel, {}, button});
+        Abandon();
     }
 }
 
-void Input::BeginFrame() {
+void InputState::Abandon() {
+    for (int button = 0; button < std::ssize(buttons); ++button)
+        pointerEvents.push_back({Pointer::Action::Cancel, {}, button});
+    heldKeys.clear();
+}
+
+void InputState::BeginFrame() {
     wheel = std::exchange(postedWheel, {});
     TakePointerEvents();
     TakeKeyboardEvents();
 }
 
-void Input::TakePointerEvents() {
+void InputState::TakePointerEvents() {
     for (Button& button : buttons)
         button.wentDown = button.wentUp = false;
     const Vector2 before = position;
@@ -62,7 +66,7 @@ void Input::TakePointerEvents() {
         touch.phase = position == before ? TouchPhase::Stationary : TouchPhase::Moved;
 }
 
-void Input::TakeKeyboardEvents() {
+void InputState::TakeKeyboardEvents() {
     pressedKeys.clear();
     strokes.clear();
     typed.clear();
@@ -82,6 +86,35 @@ void Input::TakeKeyboardEvents() {
             heldKeys.erase(key);
         }
     }
+}
+
+void Input::Seize(const Owner& owner) {
+    holders.push_back(owner.GetLifetime());
+    if (!seized) {
+        seized.emplace(static_cast<const InputState&>(*this));
+        Abandon();
+    }
+}
+
+void Input::Post(const WindowEvent& event) {
+    ReturnIfFree();
+    if (seized)
+        seized->Post(event);
+    else
+        InputState::Post(event);
+}
+
+void Input::BeginFrame() {
+    ReturnIfFree();
+    InputState::BeginFrame();
+    if (seized)
+        seized->BeginFrame();
+}
+
+void Input::ReturnIfFree() {
+    std::erase_if(holders, [](const Lifetime& holder) { return !holder; });
+    if (holders.empty())
+        seized.reset();
 }
 
 } // namespace Engine

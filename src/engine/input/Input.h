@@ -2,10 +2,12 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <set>
 #include <span>
 
 #include "engine/core/Ambient.h"
+#include "engine/core/Owner.h"
 #include "engine/device/Window.h"
 
 namespace Engine {
@@ -23,7 +25,7 @@ struct Touch {
 ///
 /// However fast the events came, a press, the moves after it and its release each get a frame of their own, so code
 /// that looks once a frame misses none of them.
-class Input : public Ambient<Input> {
+class InputState {
 public:
     /// Empty while nothing touches the screen. A touch is still there in the frame in which it ends.
     std::span<const Touch> Touches() const { return {&touch, isTouching ? 1u : 0u}; }
@@ -47,6 +49,8 @@ public:
     /// Queues an event for the coming frames.
     void Post(const WindowEvent& event);
     void BeginFrame();
+    /// Lets go of every button and key, for when their release will go elsewhere.
+    void Abandon();
 
 private:
     struct Button {
@@ -71,6 +75,24 @@ private:
     std::set<Key> pressedKeys;
     std::vector<Key> strokes;
     std::string typed;
+};
+
+/// The input as the game sees it.
+class Input : public InputState, public Ambient<Input> {
+public:
+    /// For as long as `owner` lives the game sees nothing, and a touch under way is cancelled. Only the widgets still
+    /// get input, so the owner also covers the others with its own.
+    void Seize(const Owner& owner);
+    const InputState& ForWidgets() const { return seized ? *seized : static_cast<const InputState&>(*this); }
+
+    void Post(const WindowEvent& event);
+    void BeginFrame();
+
+private:
+    void ReturnIfFree();
+
+    std::vector<Lifetime> holders;
+    std::optional<InputState> seized;
 };
 
 } // namespace Engine

@@ -85,7 +85,7 @@ std::optional<Vector2> EventSystem::FindTapPoint(SceneObject& target) {
     return std::nullopt;
 }
 
-void EventSystem::Dispatch(const Input& input) {
+void EventSystem::Dispatch(const InputState& input) {
     if (!IsRunning())
         return;
     DispatchPointer(input);
@@ -95,7 +95,7 @@ void EventSystem::Dispatch(const Input& input) {
         Send(focused, &IKeyHandler::OnKey, key);
 }
 
-void EventSystem::DispatchPointer(const Input& input) {
+void EventSystem::DispatchPointer(const InputState& input) {
     const bool hasMoved = std::exchange(pointer.position, input.MousePosition()) != input.MousePosition();
     const bool hasScrolled = input.WheelDelta() != Vector2(0);
     const TouchPhase phase = input.Touches().empty() ? TouchPhase::Stationary : input.Touches().front().phase;

@@ -63,7 +63,7 @@ public:
     static std::optional<Vector2> FindTapPoint(SceneObject& target);
 
     /// Delivers this frame's input.
-    void Dispatch(const Input& input);
+    void Dispatch(const InputState& input);
 
     Ref<SceneObject> Focused() const { return focused; }
 
@@ -71,7 +71,7 @@ private:
     void Awake() override;
     void OnDisable() override { Release(false); }
 
-    void DispatchPointer(const Input& input);
+    void DispatchPointer(const InputState& input);
     void Press(const Ref<SceneObject>& hit);
     void Move();
     void Release(bool isClick);

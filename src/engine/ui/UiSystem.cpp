@@ -37,7 +37,7 @@ UiSystem::UiSystem() {
 
 void UiSystem::DispatchInput() {
     if (const Ref<EventSystem> events = EventSystem::Current())
-        events->Dispatch(Input::Current());
+        events->Dispatch(Input::Current().ForWidgets());
 }
 
 std::vector<Ref<Canvas>> UiSystem::RootCanvases() {

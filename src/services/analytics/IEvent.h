@@ -37,6 +37,11 @@ public:
     const Record* As() const {
         return View().As<Record>();
     }
+    /// One of `Type().members`, sharing the record's life.
+    Boxed ValueOf(const MemberInfo& member) const {
+        const ObjectRef value = member.In(record.object.get());
+        return {std::shared_ptr<void>(record.object, value.address), value.type};
+    }
 
 private:
     Boxed record;

@@ -1,6 +1,15 @@
 #include "services/config/Util.h"
 
+#include <sstream>
+
+#include <date/date.h>
+
 namespace Services::Util {
+namespace {
+
+constexpr const char* invariantFormat = "%m/%d/%Y %H:%M:%S";
+
+} // namespace
 
 DateTime FromMillisSinceUnixEpoch(std::int64_t milliseconds) {
     return UnixEpoch + std::chrono::milliseconds(milliseconds);
@@ -8,6 +17,19 @@ DateTime FromMillisSinceUnixEpoch(std::int64_t milliseconds) {
 
 std::int64_t ToMilliseconds(TimeSpan span) {
     return std::chrono::round<std::chrono::milliseconds>(span).count();
+}
+
+std::string ToInvariantText(DateTime time) {
+    return date::format(invariantFormat,
+                        std::chrono::sys_seconds(std::chrono::floor<std::chrono::seconds>(time.sinceEpoch)));
+}
+
+std::optional<DateTime> ParseInvariantText(const std::string& text) {
+    std::istringstream stream(text);
+    date::sys_seconds time;
+    if (!date::from_stream(stream, invariantFormat, time))
+        return std::nullopt;
+    return DateTime{time.time_since_epoch()};
 }
 
 std::string AutoTrimId(std::string_view text) {
