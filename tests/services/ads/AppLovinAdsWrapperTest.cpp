@@ -59,6 +59,8 @@ TEST_F(AppLovinAdsWrapperTest, TheRewardIsGivenAtTheCloseAndOnlyAfterTheCountdow
     EXPECT_THAT(app.TakeAdSignals(), ElementsAre("reward", "RewardedAdCompleted(BuyItem)", "RewardedAdClosed(BuyItem)",
                                                  "RewardedAdLoaded()"));
 
+    // Past the preloader's second pass, which would load the next ad while this one is showing.
+    app.RunFor(1.2);
     Ads().ShowRewardedAd("BuyItem", app.Note("second reward"));
     app.RunFor(2.8);
     app.sdk.CloseAd(AdFormat::Rewarded);
