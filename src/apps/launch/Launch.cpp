@@ -2,17 +2,23 @@
 
 #include "blueprints/BlueprintTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "platform/sdk/SdkStandIns.h"
 #include "screenflow/ScreenFlowTypes.h"
+#include "services/ServiceTypes.h"
 
 namespace Quillaro::Launch {
 
 void RegisterAllTypes(Engine::TypeRegistry& types) {
+    Platform::RegisterSdkTypes(types);
     Brevant::RegisterFoundationTypes(types);
     Rowvane::RegisterBlueprintTypes(types);
     Brevant::RegisterScreenFlowTypes(types);
+    Services::RegisterServiceTypes(types);
 }
 
 void Start(Engine::App& app, const Options& options) {
+    Platform::BindSdkStandIns(Engine::SceneLoader::Current().AppContainer(),
+                              {.remoteConfigFile = options.remoteConfig});
     app.Launch("ProjectContext", options.firstScene);
 }
 
