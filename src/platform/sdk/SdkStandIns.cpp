@@ -3,7 +3,9 @@
 #include "engine/assets/AssetDatabase.h"
 #include "platform/sdk/local/LocalAnalytics.h"
 #include "platform/sdk/local/LocalConsent.h"
+#include "platform/sdk/local/LocalHaptics.h"
 #include "platform/sdk/local/LocalMediation.h"
+#include "platform/sdk/local/LocalNotifications.h"
 #include "platform/sdk/local/LocalRemoteValues.h"
 #include "platform/sdk/local/PlaceholderCard.h"
 
@@ -24,9 +26,13 @@ void BindSdkStandIns(Container& container, const SdkOptions& options) {
                                                                     : file);
         });
 
-    container.BindInstance(std::make_shared<AnalyticsJournal>(CurrentDevice().system.Facts().dataFolder));
+    const std::filesystem::path& dataFolder = CurrentDevice().system.Facts().dataFolder;
+    container.BindInstance(std::make_shared<AnalyticsJournal>(dataFolder));
     container.Bind<LocalAnalytics>().AsInterfacesAndSelf();
     container.Bind<LocalAttribution>().AsInterfacesAndSelf();
+
+    container.BindInstance(std::make_shared<LocalNotifications>(dataFolder)).AsInterfacesAndSelf();
+    container.Bind<LocalHaptics>().AsInterfacesAndSelf();
 }
 
 } // namespace Platform
