@@ -74,6 +74,12 @@ void SdlWindow::SetIcon(const std::filesystem::path& png) {
         SDL_SetWindowIcon(window.Handle(), icon.get());
 }
 
+float SdlWindow::Dpi() const {
+    float dpi = 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.Handle()), &dpi, nullptr, nullptr);
+    return dpi;
+}
+
 void SdlWindow::Measure() {
     PixelSize points;
     SDL_GetWindowSize(window.Handle(), &points.x, &points.y);

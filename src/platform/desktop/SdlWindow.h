@@ -11,6 +11,7 @@ public:
     explicit SdlWindow(const std::string& title);
 
     PixelSize Size() const override { return graphics.viewport.size; }
+    float Dpi() const override;
     bool IsVisible() const override { return !minimised; }
     void PollEvents(std::vector<WindowEvent>& events) override;
     void Present() override;
