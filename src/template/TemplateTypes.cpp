@@ -1,12 +1,17 @@
 #include "template/TemplateTypes.h"
 
+#include "template/ads/BreakAds.h"
+#include "template/ads/KandrelAdsButton.h"
+#include "template/analytics/FenlaAnalyticEventFactory.h"
 #include "template/controllers/KandrelAdsController.h"
 #include "template/controllers/KandrelCommonController.h"
 #include "template/controllers/KandrelFTUEDataController.h"
 #include "template/controllers/KandrelGameSessionDataController.h"
 #include "template/controllers/KandrelLevelDataController.h"
+#include "template/creative/CreativeSelectLevelView.h"
 #include "template/daily_reward/KandrelDailyRewardController.h"
 #include "template/feedback/ToastController.h"
+#include "template/internet/InternetService.h"
 #include "template/loading/KandrelLoadingScreenPresenter.h"
 #include "template/notifications/NotificationBlueprints.h"
 #include "template/widgets/FittingWidgets.h"
@@ -29,6 +34,8 @@ void RegisterTemplateTypes(TypeRegistry& types) {
     types.Add<ToastController, KandrelFlyingAnimationView, KandrelCurrencyView, KandrelOnOffButton,
               KandrelSettingButtonView, KandrelStarRateView, KandrelLuckyBarView, KandrelChoiceSlider, ResponsiveCamera,
               KandrelAutoSizeBox2DColliderWithRectTransform>();
+    types.Add<KandrelAdsButton, BreakAdsPopupView, FenlaAnalyticEventFactory, WorldTimeConfig,
+              CreativeSelectLevelView>();
 }
 
 } // namespace Kandrel

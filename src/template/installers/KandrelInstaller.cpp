@@ -1,20 +1,37 @@
 #include "template/installers/KandrelInstaller.h"
 
 #include "engine/App.h"
+#include "foundation/utilities/InjectionUtils.h"
 #include "foundation/utilities/ReflectionUtils.h"
 #include "services/ServiceInstallers.h"
+#include "services/ads/AdServicesConfig.h"
 #include "services/ads/ThirdPartiesConfig.h"
+#include "services/analytics/AppsflyerTracker.h"
+#include "services/analytics/FirebaseAnalyticTracker.h"
 #include "services/remote_config/RemoteConfigSetting.h"
 #include "template/TemplateSignals.h"
+#include "template/ads/BreakAds.h"
+#include "template/ads/KandrelAdServiceWrapper.h"
+#include "template/ads/KandrelHandleSoundWhenOpenAdsServices.h"
+#include "template/analytics/BaseAnalyticEventFactory.h"
+#include "template/analytics/KandrelAnalyticHandler.h"
 #include "template/config/KandrelFeatureConfig.h"
+#include "template/controllers/KandrelAdsController.h"
+#include "template/controllers/KandrelGameSessionDataController.h"
+#include "template/controllers/KandrelLevelDataController.h"
+#include "template/daily_reward/KandrelDailyRewardController.h"
 #include "template/feedback/KandrelSoundServices.h"
 #include "template/feedback/KandrelVFXSpawnService.h"
 #include "template/feedback/KandrelVibrationService.h"
 #include "template/feedback/ToastController.h"
+#include "template/internet/InternetService.h"
 #include "template/notifications/LocalNotificationService.h"
+#include "template/rating/StoreRating.h"
 #include "template/records/UserDataManager.h"
 #include "template/rewards/KandrelAnimationHelper.h"
 #include "template/rewards/KandrelFlyingAnimationController.h"
+#include "template/screen_show/KandrelScreenShowServices.h"
+#include "template/tracking/AppTrackingServices.h"
 #include "template/utilities/KandrelUtilities.h"
 
 namespace Kandrel {
@@ -36,9 +53,13 @@ namespace KandrelServicesInstaller {
 void InstallBindings(Container& container, std::shared_ptr<ObjectTemplate> toast) {
     container.Bind<KandrelFeatureConfig>().AsInterfacesAndSelf().Eager();
     container.Bind<KandrelSoundServices>();
+    container.Bind<InternetService>().AsInterfacesAndSelf().Eager();
+    container.Bind<KandrelScreenShowServices>().AsInterfacesAndSelf();
+    InjectionUtils::BindInterfacesAndSelfToAllTypeDriveFrom<KandrelBaseScreenShow>(container);
     container.Bind<KandrelFlyingAnimationController>().Eager();
     container.Bind<GameAssetUtil>();
     container.Bind<KandrelVibrationService>().As<IVibrationService>();
+    container.Bind<KandrelHandleSoundWhenOpenAdsServices>().Eager();
     container.Bind<KandrelVFXSpawnService>().Eager();
     container.Bind<ToastController>().FromTemplate(std::move(toast)).Eager();
 }
@@ -79,15 +100,39 @@ void BindSettings(Container& container) {
     container.BindInstance(settings);
 }
 
+/// The event set is asked only when the tracker is made, so that nothing is created while installers still run.
+template <class Tracker>
+void BindCustomization(Container& container, AnalyticsEventCustomizationConfig IAnalyticEventFactory::* customization) {
+    container.Bind<AnalyticsEventCustomizationConfig>().Into<Tracker>().FromFactory([customization](Container& from) {
+        return std::make_shared<AnalyticsEventCustomizationConfig>(
+            from.ResolveAll<IAnalyticEventFactory>().front()->*customization);
+    });
+}
+
 void InstallBindings(Container& container) {
     AdServiceInstaller::InstallBindings(container);
     AnalyticServicesInstaller::InstallBindings(container);
     FirebaseRemoteConfigInstaller::InstallBindings(container);
     BindSettings<ThirdPartiesConfig>(container);
     BindSettings<RemoteConfigSetting>(container);
+    InjectionUtils::BindInterfacesAndSelfToAllTypeDriveFrom<BaseAnalyticEventFactory>(container);
+    if (!container.IsBound(typeid(IAnalyticEventFactory)))
+        return;
+    BindCustomization<FirebaseAnalyticTracker>(container,
+                                               &IAnalyticEventFactory::FireBaseAnalyticsEventCustomizationConfig);
+    BindCustomization<AppsflyerTracker>(container, &IAnalyticEventFactory::AppsFlyerAnalyticsEventCustomizationConfig);
 }
 
 } // namespace KandrelThirdPartyInstaller
+
+namespace KandrelAdsInstaller {
+
+void InstallBindings(Container& container) {
+    container.Bind<KandrelAnalyticHandler>().AsInterfacesAndSelf();
+    container.Bind<KandrelAdServiceWrapper>().AsInterfacesAndSelf();
+}
+
+} // namespace KandrelAdsInstaller
 
 namespace NotificationInstaller {
 
@@ -106,7 +151,11 @@ void KandrelInstaller::InstallBindings(Container& container, std::shared_ptr<Obj
     KandrelServicesInstaller::InstallBindings(container, std::move(toast));
     KandrelLocalDataInstaller::InstallBindings(container);
     KandrelThirdPartyInstaller::InstallBindings(container);
+    KandrelAdsInstaller::InstallBindings(container);
     NotificationInstaller::InstallBindings(container);
+    StoreRatingServiceInstaller::InstallBindings(container);
+    BreakAdsInstaller::InstallBindings(container);
+    container.Bind<AppTrackingServices>().AsInterfacesAndSelf().Eager();
 }
 
 } // namespace Kandrel
