@@ -22,6 +22,9 @@ template <std::derived_from<GameScreenView> TView>
 class GameScreenPresenter : public KandrelBaseScreenPresenter<TView> {
     using Base = KandrelBaseScreenPresenter<TView>;
 
+public:
+    Task<> BindData() override { return {}; }
+
 protected:
     /// `adPlacement` is where the screen's interstitials count; none for a screen without them.
     explicit GameScreenPresenter(SignalBus& signalBus, const char* adPlacement = nullptr)

@@ -1,0 +1,99 @@
+#include "game/screens/Popups.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/core/Log.h"
+
+namespace Quillaro {
+
+Task<> QuillaroBasePopupView::Open() {
+    if (contentCanvasGroup)
+        contentCanvasGroup->alpha = 0;
+    co_await BaseView::Open();
+    co_await Pop(0, 1);
+}
+
+Task<> QuillaroBasePopupView::Close() {
+    if (!contentCanvasGroup)
+        Log::Error("Content Canvas Group is NULL!");
+    ViewRoot()->blocksRaycasts = false;
+    ViewRoot()->alpha = 1;
+    co_await Pop(1, 0);
+    co_await BaseView::Close();
+}
+
+Task<> QuillaroBasePopupView::Pop(float fromAlpha, float toAlpha) {
+    constexpr float seconds = 0.3f;
+    const auto scaleAt = [](float alpha) { return Tweens::Mix(1.1f, 1, alpha); };
+
+    popping.Reset();
+    if (contentCanvasGroup) {
+        contentCanvasGroup->alpha = fromAlpha;
+        Tweens::Field(popping, contentCanvasGroup, &CanvasGroup::alpha, toAlpha, seconds);
+    }
+    Object().localScale = Vector3(scaleAt(fromAlpha));
+    // Whoever waits for a pop-in goes on even when a pop-out cuts it short.
+    return Settled(Tweens::Scale(popping, Object(), scaleAt(toAlpha), seconds).SetEase(Ease::Linear).AsTask());
+}
+
+void NoInternetPopupPresenter::OnViewReady() {
+    GamePopupPresenter::OnViewReady();
+    View->Reconnect->OnClick.Subscribe(*this, [this] { Probe(whileOpen); });
+}
+
+Task<> NoInternetPopupPresenter::BindData() {
+    ShowConnecting(false);
+    return GamePopupPresenter::BindData();
+}
+
+Task<> NoInternetPopupPresenter::Probe(Scope&) {
+    const auto until = [start = Time::Now(TimeMode::Unscaled)](double elapsed) {
+        return Delay(start + elapsed - Time::Now(TimeMode::Unscaled), TimeMode::Unscaled);
+    };
+    ShowConnecting(true);
+    for (double check = 0.9; check < CheckTimeout; ++check) {
+        co_await until(check);
+        if (internet.IsInternetAvailable()) {
+            OnConnectSuccess();
+            co_return;
+        }
+    }
+    co_await until(CheckTimeout);
+    ShowConnecting(false);
+}
+
+void NoInternetPopupPresenter::ShowConnecting(bool isConnecting) {
+    View->ButtonText->text = isConnecting ? ReconnectingButtonMessage : ReconnectButtonMessage;
+    View->Reconnect->interactable = !isConnecting;
+    View->ConnectingImage->Object().SetActive(isConnecting);
+    View->ConnectErrorImage->Object().SetActive(!isConnecting);
+}
+
+void SettingButton::SetButtonStatus(bool isActive) {
+    onObj->SetActive(isActive);
+    offObj->SetActive(!isActive);
+}
+
+void SettingPopupPresenter::OnViewReady() {
+    GamePopupPresenter::OnViewReady();
+    View->BtnClose->OnClick.Subscribe(*this, [this] { CloseView(); });
+    View->BtnMusic->Button().OnClick.Subscribe(*this, [this] {
+        settings.SetMusicOnOff();
+        ShowStates();
+    });
+    View->BtnSound->Button().OnClick.Subscribe(*this, [this] {
+        settings.SetSoundOnOff();
+        ShowStates();
+    });
+}
+
+Task<> SettingPopupPresenter::BindData() {
+    ShowStates();
+    return GamePopupPresenter::BindData();
+}
+
+void SettingPopupPresenter::ShowStates() {
+    View->BtnMusic->SetButtonStatus(settings.IsMusicOn());
+    View->BtnSound->SetButtonStatus(settings.IsSoundOn());
+}
+
+} // namespace Quillaro

@@ -1,0 +1,21 @@
+#include "game/services/PreloadService.h"
+
+#include "engine/core/Json.h"
+#include "game/data/BookData.h"
+
+namespace Quillaro {
+
+void PreloadService::PreloadNextLevel(int currentLevel) {
+    const int next = levelManager.GetLevel(currentLevel + 1);
+    PreloadAssets({LevelManager::GetLevelName(next), LevelManager::GetBackgroundName(next)});
+}
+
+Task<> PreloadService::DressUpBook() {
+    const auto file = co_await assets.LoadAssetAsync<TextAsset>(PageFileOf(levelManager.GetCurrentLevel()));
+    for (const auto& [page, entries] : Json::Deserialize<BookPages>(file->text)) {
+        for (const BookData& entry : entries)
+            PreloadAssets({entry.Item});
+    }
+}
+
+} // namespace Quillaro

@@ -1,0 +1,40 @@
+#include "game/services/LevelManager.h"
+
+#include <gtest/gtest.h>
+
+#include "support/GameApp.h"
+
+namespace Quillaro {
+namespace {
+
+TEST(LevelManagerTest, LevelsGoRoundTheTableAndAnEmptyTableChangesNothing) {
+    LevelBlueprint levels;
+    EXPECT_EQ(MapLevel(0, levels), 0);
+    EXPECT_EQ(MapLevel(7, levels), 7);
+    for (const int row : {1, 2, 3})
+        levels.emplace(row, LevelRecord{});
+    for (const auto& [level, row] : {std::pair(1, 1), {3, 3}, {4, 1}, {6, 3}, {0, 3}})
+        EXPECT_EQ(MapLevel(level, levels), row) << level;
+}
+
+TEST(LevelManagerTest, ASpawnReplacesTheLastOneAndCanBeCancelledWhileItLoads) {
+    Testing::GameApp game({.files = {{"Level_2.yaml", "{}"}, {"Level_3.yaml", "{}"}}});
+    LevelManager& manager = game.Get<LevelManager>();
+    manager.SpawnLevel(3, {});
+    manager.DestroyCurrentLevel();
+    game.RunFor(0.2);
+    EXPECT_FALSE(manager.LevelObject);
+    EXPECT_FALSE(manager.IsLevelSpawned);
+
+    game.Await(manager.SpawnLevel(3, {}));
+    const Ref<SceneObject> first = manager.LevelObject;
+    game.Await(manager.SpawnLevel(8, {1, 2, 0}));
+    game.Step();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(manager.LevelObject->name, "Level_2");
+    EXPECT_EQ(manager.LevelObject->Position(), Vector3(1, 2, 0));
+    EXPECT_EQ(manager.GetBackgroundKey(8), "BG_Level_2");
+}
+
+} // namespace
+} // namespace Quillaro
