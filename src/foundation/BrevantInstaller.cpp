@@ -10,6 +10,7 @@
 #include "foundation/persistence/HandleLocalUserDataServices.h"
 #include "foundation/sound/AudioService.h"
 #include "screenflow/ScreenFlowInstaller.h"
+#include "screenflow/images/LoadImageHelper.h"
 
 namespace Brevant {
 
@@ -26,6 +27,7 @@ void BrevantInstaller::InstallBindings(Container& container) {
     container.Bind<HandleLocalUserDataServices>().As<IHandleUserDataServices>();
     container.DeclareSignals<UserDataLoadedSignal>();
     container.Bind<PlayerState>();
+    container.Bind<LoadImageHelper>();
     container.Bind<Fps>().FromNewObject().Eager();
 
     Rowvane::BlueprintServicesInstaller::InstallBindings(container);

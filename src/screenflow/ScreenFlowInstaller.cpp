@@ -3,6 +3,7 @@
 #include "screenflow/manager/ScreenManager.h"
 #include "screenflow/queue/GameQueueActionContext.h"
 #include "screenflow/scenes/SceneDirector.h"
+#include "screenflow/utilities/Countdowns.h"
 
 namespace Brevant {
 
@@ -12,6 +13,7 @@ void ScreenFlowInstaller::InstallBindings(Container& container) {
     container.DeclareSignals<StartLoadingNewSceneSignal, FinishLoadingNewSceneSignal, ScreenCloseSignal,
                              ScreenShowSignal, ScreenHideSignal, ManualInitScreenSignal, ScreenSelfDestroyedSignal,
                              PopupShowedSignal, PopupHiddenSignal, PopupBlurBgShowedSignal>();
+    container.Bind<AutoCooldownTimer::Factory>();
 }
 
 void GameQueueActionInstaller::InstallBindings(Container& container) {

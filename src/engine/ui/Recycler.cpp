@@ -22,19 +22,22 @@ private:
 
 void Recycler::ResetItems(int count) {
     ShowRange(0, 0);
-    lineLength = DefaultLineLength();
+    if (count > 0 && !itemTemplate)
+        throw ContentError(Object().Path() + " needs an itemTemplate");
+    lineLength = count > 0 ? LengthOf(*itemTemplate) : 0;
     lineStarts.clear();
     itemCount = count;
     SetScrollPosition(0);
 }
 
-void Recycler::SetLineLengths(const std::vector<float>& lengths) {
-    if (std::ssize(lengths) != LineCount())
-        throw std::invalid_argument("Expected one length for each line");
+void Recycler::ResetItems(const std::vector<float>& lengths) {
+    ShowRange(0, 0);
+    lanes = 1;
+    itemCount = static_cast<int>(lengths.size());
     lineStarts = {padding};
     for (const float length : lengths)
         lineStarts.push_back(lineStarts.back() + length + spacing);
-    SetScrollPosition(ScrollPosition());
+    SetScrollPosition(0);
 }
 
 void Recycler::SmoothScrollTo(int index, float seconds) {

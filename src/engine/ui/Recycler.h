@@ -28,10 +28,10 @@ public:
     /// From its first frame on.
     bool IsInitialized() const { return initialized; }
     int ItemCount() const { return itemCount; }
-    /// Shows `count` items from the start, each of the default length, and binds those in sight.
+    /// Shows `count` items from the start, each as long as the template, and binds those in sight.
     void ResetItems(int count);
-    /// Gives each line of items a length of its own.
-    void SetLineLengths(const std::vector<float>& lengths);
+    /// The same for a list in which each item has a length of its own.
+    void ResetItems(const std::vector<float>& lengths);
 
     /// Puts the item at the start of the viewport, or as near as the list reaches.
     void ScrollTo(int index) { SetScrollPosition(PositionOf(index)); }
@@ -53,7 +53,6 @@ protected:
     virtual void OnItemHidden(const ItemViewsHolder& /*holder*/) {}
     /// Whether a holder that last showed its `itemIndex` can show the item at `index`.
     virtual bool IsRecyclable(const ItemViewsHolder& /*holder*/, int /*index*/) const { return true; }
-    virtual float DefaultLineLength() const { return itemTemplate ? LengthOf(*itemTemplate) : 0; }
 
     /// Along the scrolling axis. Throws `ContentError` for a template that has no length.
     float LengthOf(const ObjectTemplate& item) const;
