@@ -3,7 +3,6 @@
 #include "screenflow/utilities/CameraStacker.h"
 #include "screenflow/utilities/Fitters.h"
 #include "screenflow/utilities/MechButton.h"
-#include "screenflow/utilities/RotateUIFollowOrientation.h"
 #include "support/FoundationApp.h"
 
 using namespace Brevant;
@@ -86,8 +85,8 @@ TEST_F(ViewComponentsTest, AMechButtonSoundsAndShowsItsEffects) {
 TEST_F(ViewComponentsTest, ObjectsTurnWithTheDevice) {
     Show(R"(Dial: {DetectRotateOrientation: {},
                    RotateUIFollowOrientation: {listObjects: [.], detectRotateOrientation: .}})");
-    At<RotateUIFollowOrientation>("Dial").RotateScreen(DeviceOrientation::LandscapeLeft);
-    app->RunFor(0.6);
+    app->machine.system.orientation = DeviceOrientation::LandscapeLeft;
+    app->RunFor(0.8);
     EXPECT_NEAR(stage->Find("Dial")->TransformPoint({1, 0, 0}).y, -1, 1e-3);
 }
 
