@@ -7,8 +7,6 @@
 namespace Platform {
 namespace {
 
-constexpr float canvasUnitsPerPoint = 2;
-
 Ref<PlaceholderCard> OpenCard(AdFormat format) {
     return PlaceholderCard::Open("AdCard_" + TextOf(format));
 }
@@ -139,7 +137,7 @@ void LocalAdView::Refresh() {
     const Vector2 corner = Vector2(cell % 3, 2 - cell / 3) * 0.5f;
     RectTransform& body = *card->body;
     body.anchorMin = body.anchorMax = body.pivot = corner;
-    body.size = Vector2(size.width, size.height) * canvasUnitsPerPoint;
+    body.size = Vector2(size.width, size.height) * card->unitsPerPoint;
     card->background->color = background;
     CountImpression();
 }

@@ -24,6 +24,8 @@ public:
     bool fullScreen = false;
     /// For a card that rewards.
     int rewardSeconds = 0;
+    /// For a view: canvas units to one point of its size.
+    float unitsPerPoint = 1;
 
     Ref<RectTransform> body;
     Ref<Image> background;
@@ -38,8 +40,8 @@ private:
     Ref<SceneObject> whileWaiting;
     Ref<SceneObject> onceEarned;
 
-    DESCRIBE(PlaceholderCard, (Component), fullScreen, rewardSeconds, body, background, action, close, countdown,
-             whileWaiting, onceEarned)
+    DESCRIBE(PlaceholderCard, (Component), fullScreen, rewardSeconds, unitsPerPoint, body, background, action, close,
+             countdown, whileWaiting, onceEarned)
 };
 
 } // namespace Platform
