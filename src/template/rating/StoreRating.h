@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/device/Preferences.h"
+#include "engine/device/Device.h"
 #include "foundation/logging/ILogService.h"
 #include "template/Prelude.h"
 
@@ -33,8 +33,8 @@ class KandrelStoreRatingHandler {
 public:
     static constexpr const char* StoreRatingLocalDataKey = "LD_StoreRating";
 
-    KandrelStoreRatingHandler(IStoreRatingService& storeRatingService, Preferences& preferences)
-        : storeRatingService(storeRatingService), preferences(preferences) {}
+    explicit KandrelStoreRatingHandler(IStoreRatingService& storeRatingService)
+        : storeRatingService(storeRatingService) {}
 
     void LaunchStoreRating() { storeRatingService.LaunchStoreRating(); }
     /// False does not undo an earlier rating.
@@ -48,7 +48,7 @@ public:
 
 private:
     IStoreRatingService& storeRatingService;
-    Preferences& preferences;
+    Preferences& preferences = CurrentDevice().preferences;
 };
 
 namespace StoreRatingServiceInstaller {
