@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Button.h"
+#include "game/config/DataConfig.h"
 #include "game/services/ScreenHandler.h"
 #include "game/states/GameStateController.h"
 #include "support/TestApp.h"

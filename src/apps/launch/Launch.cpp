@@ -2,9 +2,12 @@
 
 #include "blueprints/BlueprintTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "game/GameTypes.h"
 #include "platform/sdk/SdkStandIns.h"
 #include "screenflow/ScreenFlowTypes.h"
 #include "services/ServiceTypes.h"
+#include "styling/StylingTypes.h"
+#include "template/TemplateTypes.h"
 
 namespace Quillaro::Launch {
 
@@ -14,6 +17,9 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     Rowvane::RegisterBlueprintTypes(types);
     Brevant::RegisterScreenFlowTypes(types);
     Services::RegisterServiceTypes(types);
+    Kandrel::RegisterTemplateTypes(types);
+    RegisterGameTypes(types);
+    RegisterStylingTypes(types);
 }
 
 void Start(Engine::App& app, const Options& options) {

@@ -9,6 +9,7 @@
 #include "game/states/LevelStates.h"
 #include "game/states/OpeningStates.h"
 #include "platform/sdk/local/PlaceholderCard.h"
+#include "services/ads/AdServicesConfig.h"
 #include "support/GameApp.h"
 
 namespace Quillaro {
