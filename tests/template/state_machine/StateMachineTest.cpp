@@ -1,0 +1,43 @@
+#include "template/state_machine/StateMachine.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/logging/LogService.h"
+#include "support/LogCapture.h"
+
+namespace Kandrel::Others {
+namespace {
+
+template <char letter>
+struct Step final : IStateWithModel<int>, ITickable {
+    explicit Step(std::string& trace) : trace(trace) {}
+    void Enter() override { trace += fmt::format("+{}{} ", letter, Model); }
+    void Exit() override { trace += fmt::format("-{} ", letter); }
+    void Tick() override { trace += fmt::format("{} ", letter); }
+
+    std::string& trace;
+};
+
+TEST(StateMachine, TransitionsExitThenEnterAndAnUnknownStateEntersNothing) {
+    const Testing::LogCapture console;
+    LogService log;
+    std::string trace;
+    Step<'a'> a(trace);
+    Step<'b'> b(trace);
+    StateMachine machine({&a, &b}, log);
+
+    machine.Tick();
+    machine.TransitionTo<Step<'a'>>();
+    machine.TransitionTo<Step<'a'>>();
+    machine.TransitionTo<Step<'b'>>(7);
+    machine.Tick();
+    machine.TransitionTo<Step<'c'>>();
+
+    EXPECT_EQ(trace, "+a0 -a +a0 -a +b7 b -b ");
+    EXPECT_EQ(machine.CurrentState(), &b);
+    EXPECT_EQ(console.Count("Enter Step State!!!"), 2);
+    EXPECT_THROW(StateMachine({&a, &a}, log), std::invalid_argument);
+}
+
+} // namespace
+} // namespace Kandrel::Others
