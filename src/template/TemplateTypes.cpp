@@ -9,7 +9,7 @@
 #include "template/controllers/KandrelGameSessionDataController.h"
 #include "template/controllers/KandrelLevelDataController.h"
 #include "template/creative/CreativeSelectLevelView.h"
-#include "template/daily_reward/KandrelDailyRewardController.h"
+#include "template/daily_reward/KandrelDailyRewardPopup.h"
 #include "template/feedback/ToastController.h"
 #include "template/internet/InternetService.h"
 #include "template/loading/KandrelLoadingScreenPresenter.h"
@@ -31,6 +31,7 @@ void RegisterTemplateTypes(TypeRegistry& types) {
               KandrelCurrencyBlueprint, KandrelDailyRewardBlueprint, KandrelFTUEBlueprint, KandrelMiscParamBlueprint,
               KandrelNotificationBlueprint, KandrelNotificationDataBlueprint>();
     types.Add<KandrelLoadingSceneInstaller, KandrelLoadingScreenView>();
+    types.Add<KandrelDailyRewardPopupView, KandrelDailyRewardAdapter, KandrelDailyRewardItemView>();
     types.Add<ToastController, KandrelFlyingAnimationView, KandrelCurrencyView, KandrelOnOffButton,
               KandrelSettingButtonView, KandrelStarRateView, KandrelLuckyBarView, KandrelChoiceSlider, ResponsiveCamera,
               KandrelAutoSizeBox2DColliderWithRectTransform>();

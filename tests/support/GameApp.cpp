@@ -2,6 +2,7 @@
 
 #include "apps/launch/Launch.h"
 #include "engine/core/Json.h"
+#include "game/config/DataConfig.h"
 #include "game/screens/ChoiceScreens.h"
 #include "game/screens/DressUpScreens.h"
 #include "game/screens/HomeScreen.h"
