@@ -90,15 +90,12 @@ children:
     EXPECT_EQ(cells[1]->txtValue->text, "75");
     EXPECT_EQ(cells[5]->txtValue->text, "");
     EXPECT_TRUE(cells[2]->objLockReward->IsActiveSelf());
-    app->Screenshot("/tmp/tpl/daily.png"); // SHOT
 
     app->Click(popup->btnClaim->Object());
     app->RunFor(0.8);
     EXPECT_TRUE(cells[1]->objClaimed->IsActiveSelf());
     EXPECT_EQ(Get<KandrelInventoryDataController>().GetCurrencyValue(), 0);
-    app->Screenshot("/tmp/tpl/claimed.png"); // SHOT
     app->RunFor(1.5);
-    app->Screenshot("/tmp/tpl/count.png"); // SHOT
     EXPECT_EQ(Get<KandrelInventoryDataController>().GetCurrencyValue(), 125);
     EXPECT_TRUE(Get<IScreenManager>().CurrentActiveScreen().Value().As<Home>());
 

@@ -34,7 +34,6 @@ TEST_F(Feedback, ANewToastReplacesTheRisingOneAndHidesASecondLater) {
 
     toast.ShowToast("There is no Ads!", 0, 0, ToastPosition::Center);
     app->RunFor(0.9);
-    app->Screenshot("/tmp/tpl/toast.png"); // SHOT
     EXPECT_TRUE(toast.toastObj->IsActiveInHierarchy());
     EXPECT_EQ(toast.txtToast->text, "There is no Ads!");
     EXPECT_NEAR(toast.toastObj->Position().y, 100, 2);
@@ -49,7 +48,6 @@ TEST_F(Feedback, EveryEffectGetsItsTurnAndReturnsToItsPool) {
         Get<KandrelVFXSpawnService>().SpawnComboVFX(target);
     }
     app->RunFor(1.9);
-    app->Screenshot("/tmp/tpl/vfx.png"); // SHOT
     std::set<std::string> names;
     for (const auto& label : World::Current().FindAll<Label>())
         names.insert(label->Object().name);

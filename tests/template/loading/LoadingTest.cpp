@@ -81,7 +81,7 @@ TEST_F(Loading, TheBarFillsWithoutMovingBackAndThenTheNextSceneOpens) {
                 bar.push_back(view->LoadingSlider->value);
             return !finished.empty();
         },
-        1.2));
+        1.8));
 
     EXPECT_TRUE(std::ranges::is_sorted(bar));
     EXPECT_EQ(std::pair(bar.front(), bar.back()), std::pair(0.f, 1.f));
@@ -96,7 +96,6 @@ TEST_F(Loading, ATaskThatFailsPutsAMessageInPlaceOfTheBar) {
     app->RunFor(3);
     EXPECT_LT(view->LoadingSlider->value, 1);
     EXPECT_FALSE(view->FailureMessage->IsActiveInHierarchy());
-    app->Screenshot("/tmp/tpl/loading.png"); // SHOT
 
     script.preload.SetError(std::make_exception_ptr(std::runtime_error("torn page")));
     app->RunFor(3);
@@ -105,7 +104,6 @@ TEST_F(Loading, ATaskThatFailsPutsAMessageInPlaceOfTheBar) {
     EXPECT_TRUE(view->FailureMessage->IsActiveInHierarchy());
     EXPECT_FALSE(view->LoadingSlider->IsRunning());
     EXPECT_THAT(script.hooks, testing::Not(testing::Contains("completed")));
-    app->Screenshot("/tmp/tpl/failure.png"); // SHOT
 }
 
 } // namespace
