@@ -1,0 +1,101 @@
+#include "engine/ui/Canvas.h"
+#include "screenflow/manager/RootUICanvas.h"
+#include "support/TemplateApp.h"
+#include "template/ads/BreakAds.h"
+#include "template/controllers/KandrelLevelDataController.h"
+#include "template/creative/CreativeSelectLevelView.h"
+#include "template/creative/CreativeServices.h"
+#include "template/rating/StoreRating.h"
+#include "template/screen_show/KandrelScreenShowServices.h"
+
+namespace Kandrel {
+namespace {
+
+using namespace testing;
+
+template <class Presenter>
+struct CountingHook : KandrelBaseScreenShow {
+    using KandrelBaseScreenShow::KandrelBaseScreenShow;
+
+    std::type_index ScreenPresenter() const override { return typeid(Presenter); }
+    void OnProcessScreenShow() override { ++calls; }
+
+    int calls = 0;
+
+    DESCRIBE(CountingHook, (KandrelBaseScreenShow))
+};
+
+class SmallServices : public Testing::TemplateTest {
+protected:
+    void ClickBurst(int clicks) {
+        for (int click = 0; click < clicks; ++click)
+            app->Tap({10, 10});
+        app->RunFor(0.4);
+    }
+};
+
+TEST_F(SmallServices, ARatingIsRememberedForGood) {
+    Launch();
+    Get<KandrelStoreRatingHandler>().SetRating(false);
+    EXPECT_FALSE(Get<KandrelStoreRatingHandler>().IsRating());
+
+    Get<KandrelStoreRatingHandler>().SetRating(true);
+    Get<KandrelStoreRatingHandler>().SetRating(false);
+    Launch();
+    EXPECT_TRUE(Get<KandrelStoreRatingHandler>().IsRating());
+}
+
+TEST_F(SmallServices, AHookRunsOnlyForItsOwnScreen) {
+    using ForBreak = CountingHook<BreakAdsPopupPresenter>;
+    using ForAnother = CountingHook<PopupPresenter>;
+    settings.registerTypes = [](TypeRegistry& types) { types.Add<ForBreak, ForAnother>(); };
+    Launch();
+
+    app->Await(Get<IScreenManager>().OpenScreen<BreakAdsPopupPresenter>());
+
+    EXPECT_EQ(Get<ForBreak>().calls, 1);
+    EXPECT_EQ(Get<ForAnother>().calls, 0);
+}
+
+TEST_F(SmallServices, ABurstOfThreeClicksOrMoreTogglesTheCreativeInterfaceOnce) {
+    settings.install = [](Container& container) {
+        container.Bind<CreativeService>().AsInterfacesAndSelf();
+        container.Bind<NewCreativeService>().AsInterfacesAndSelf();
+    };
+    Launch();
+    const Canvas& canvas = Get<IScreenManager>().RootUICanvas->Object().Get<Canvas>();
+
+    for (const auto& [clicks, isShown] : {std::pair{2, true}, {1, true}, {3, false}, {6, true}}) {
+        ClickBurst(clicks);
+        EXPECT_EQ(Get<CreativeService>().IsShowUI(), isShown) << clicks;
+        EXPECT_EQ(canvas.IsEnabled(), isShown) << clicks;
+    }
+
+    Get<CreativeService>().DisableTripleTap();
+    Get<NewCreativeService>().DisableTripleTapAction();
+    ClickBurst(3);
+    EXPECT_TRUE(Get<CreativeService>().IsShowUI());
+    EXPECT_TRUE(canvas.IsEnabled());
+}
+
+TEST_F(SmallServices, TheCreativeLevelJumpTakesOnlyAWholeNumber) {
+    settings.files["Jump.yaml"] = R"(
+CreativeSelectLevelView: {inputField: Level, btnSubmit: Go}
+children: {Level: {extends: Kit_InputField}, Go: {extends: Kit_Button}})";
+    settings.install = [](Container& container) { container.DeclareSignals<ChangeLevelCreativeSignal>(); };
+    Launch();
+    const auto& jumps = Record<ChangeLevelCreativeSignal>();
+    const auto view = app->Show("Jump");
+
+    for (const char* text : {"3.5", " 4"}) {
+        view->Find("Level")->Get<InputField>().text = text;
+        view->Find("Go")->Get<Button>().OnClick.Fire();
+    }
+
+    EXPECT_FALSE(view->IsActiveSelf());
+    EXPECT_THAT(jumps, ElementsAre(FieldsAre(4)));
+    EXPECT_EQ(Get<KandrelLevelDataController>().CurrentLevel(), 4);
+}
+
+} // namespace
+} // namespace Kandrel
