@@ -18,7 +18,7 @@ public:
 private:
     void LoadCharacter();
     Task<> SpawnBg();
-    Task<> SpawnElement(std::string key);
+    Task<> SpawnElement(MapData stored);
 
     Ref<SceneObject> background;
     Ref<SceneObject> objCharacter;
