@@ -5,7 +5,7 @@
 #include "game/bootstrap/ReservedData.h"
 #include "game/data/GameTables.h"
 #include "game/data/UserData.h"
-#include "game/level/Markers.h"
+#include "game/level/StoryTypes.h"
 #include "game/screens/ChoiceScreens.h"
 #include "game/screens/DressUpScreens.h"
 #include "game/screens/HomeScreen.h"
@@ -30,10 +30,11 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Add<FirstTimeOpenGameState, CutDollState, GameHomeState, FirstDressUpBoyState, DressUpBoyState,
               DressUpBoyStateDone, PreDressUpDollState, DressUpState, MakeUpState, GamePlayState, WinGameState,
               EndGameState>();
-    types.Add<CameraController, Background, TextTypingEffect>();
+    types.Add<CameraController, TextTypingEffect>();
     types.Add<ChooseDiaryScreenView, ChooseBoyDollScreenView, CutDollScreenView, DressUpScreenView,
               DressUpBoyScreenView, PlayScreenView, NothingScreenView, WinScreenView, HomeScreenView>();
     types.Add<NoInternetPopupView, SettingPopupView, SettingButton>();
+    RegisterStoryTypes(types);
 }
 
 } // namespace Quillaro
