@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Label.h"
+#include "game/GameSignals.h"
 #include "game/camera/CameraController.h"
 #include "game/services/CommonService.h"
 #include "game/services/QuillaroSoundService.h"
