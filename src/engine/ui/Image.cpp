@@ -26,6 +26,8 @@ void Image::Draw(QuadBatch& batch, const Rect& box, const WidgetState& state) co
 }
 
 Rect Image::PictureRect(const Rect& box) const {
+    if (mode == ImageMode::Pivoted)
+        return {box.Center() + sprite->Bounds().min * pixelScale, box.Center() + sprite->Bounds().max * pixelScale};
     if (mode != ImageMode::Fit && mode != ImageMode::Cover)
         return box;
     const Vector2 ratio = box.Size() / sprite->DesignSize();

@@ -6,8 +6,9 @@
 namespace Engine {
 
 /// How a picture goes into a rectangle. `Auto` slices a sprite that has borders and stretches any other. `Fit` and
-/// `Cover` keep its proportions: all of it shows, or it fills the rectangle and is cropped.
-BOOST_DEFINE_ENUM_CLASS(ImageMode, Auto, Stretch, Tiled, Fit, Cover)
+/// `Cover` keep its proportions: all of it shows, or it fills the rectangle and is cropped. `Pivoted` hangs it
+/// from the middle as the world would, at `pixelScale` canvas units to a world unit, so that layers line up.
+BOOST_DEFINE_ENUM_CLASS(ImageMode, Auto, Stretch, Tiled, Fit, Cover, Pivoted)
 
 /// The edge that a partly filled image grows from.
 BOOST_DEFINE_ENUM_CLASS(FillOrigin, Left, Right, Bottom, Top)
