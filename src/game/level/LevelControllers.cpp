@@ -27,6 +27,7 @@ void BaseLevelController::OnDestroy() {
 }
 
 void BaseLevelController::InitCharacter() {
+    container->Inject(*mainCharacter); // Children come after their root, and she is needed now.
     mainCharacter->Get<MainCharacterData>().SetLevel(levels->CurrentLevel());
     // The level has not been placed yet, so this is from its own origin.
     gameData->MainCharacterPosition = Vector3ToString(mainCharacter->Position());

@@ -56,10 +56,11 @@ private:
     Injected<KandrelLevelDataController> levels;
     Injected<LevelManager> levelManager;
     Injected<PreloadService> preload;
+    Injected<Container> container;
     bool isComplete = false;
 
     DESCRIBE(BaseLevelController, (Component), listCharacter, mainCharacter, mask, gameLevelData, gameData, signalBus,
-             userData, levels, levelManager, preload)
+             userData, levels, levelManager, preload, container)
 };
 
 /// A level of several scenes, of which one is active at a time.
