@@ -1,7 +1,26 @@
 #include "template_screens/TemplateScreenTypes.h"
 
+#include "template_screens/collection/KandrelNewCollectionScreen.h"
+#include "template_screens/gameplay/EndGameScreens.h"
+#include "template_screens/gameplay/KandrelGameplayScreen.h"
+#include "template_screens/gameplay/KandrelLoseScreen.h"
+#include "template_screens/gameplay/KandrelWinScreen.h"
+#include "template_screens/home/KandrelMainSceneInstaller.h"
+#include "template_screens/level_select/KandrelLevelSelectScreen.h"
+#include "template_screens/older_collection/KandrelCollectionScreen.h"
+
 namespace Kandrel {
 
-void RegisterTemplateScreenTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterTemplateScreenTypes(TypeRegistry& types) {
+    types.Add<KandrelMainSceneInstaller, KandrelHomeSimpleScreenView, KandrelHomeTapToPlayScreenView,
+              KandrelLevelSelectScreenView, KandrelLevelGridAdapter, KandrelLevelItemView,
+              KandrelLevelItemWithStarView>();
+    types.Add<KandrelGameplayScreen, KandrelLoseScreenView, KandrelWinScreenView, KandrelLoseOP2Screen,
+              KandrelWinOP2Screen>();
+    types.Add<KandrelNewCollectionScreen, CollectionNew::ItemCollectionGridAdapter,
+              CollectionNew::ItemCollectionItemView, CollectionNew::TopButtonBarAdapter,
+              CollectionNew::TopButtonBarItemView>();
+    types.Add<KandrelCollectionScreenView, Collection::ItemCollectionAdapter, Collection::ItemCollectionItemView>();
+}
 
 } // namespace Kandrel

@@ -8,6 +8,7 @@
 #include "services/ServiceTypes.h"
 #include "styling/StylingTypes.h"
 #include "template/TemplateTypes.h"
+#include "template_screens/TemplateScreenTypes.h"
 
 namespace Quillaro::Launch {
 
@@ -18,6 +19,7 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
     Brevant::RegisterScreenFlowTypes(types);
     Services::RegisterServiceTypes(types);
     Kandrel::RegisterTemplateTypes(types);
+    Kandrel::RegisterTemplateScreenTypes(types);
     RegisterGameTypes(types);
     RegisterStylingTypes(types);
 }

@@ -33,6 +33,7 @@
 #include "template/screen_show/KandrelScreenShowServices.h"
 #include "template/tracking/AppTrackingServices.h"
 #include "template/utilities/KandrelUtilities.h"
+#include "template_screens/collection/KandrelCollectionItemViewHelper.h"
 
 namespace Kandrel {
 
@@ -147,6 +148,7 @@ void InstallBindings(Container& container) {
 void KandrelInstaller::InstallBindings(Container& container, std::shared_ptr<ObjectTemplate> toast) {
     App::Current().TargetFrameRate = 60;
     container.Bind<KandrelAnimationHelper>();
+    container.Bind<CollectionNew::KandrelCollectionItemViewHelper>();
     KandrelDeclareSignalInstaller::InstallBindings(container);
     KandrelServicesInstaller::InstallBindings(container, std::move(toast));
     KandrelLocalDataInstaller::InstallBindings(container);
