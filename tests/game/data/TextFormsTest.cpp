@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "game/data/GameTables.h"
+#include "game/services/VectorConvertHelper.h"
+
+namespace Quillaro {
+namespace {
+
+TEST(ColorConverter, ReadsHexWithAnyPrefixAndAlphaOnlyFromEightDigits) {
+    constexpr float half = 128 / 255.f;
+    for (const char* hex : {"FF8000", "#ff8000", "0xFF8000", "FF80001"})
+        EXPECT_EQ(ColorConverter::HexToColor(hex), (Color{1, half, 0, 1})) << hex;
+    EXPECT_EQ(ColorConverter::HexToColor("FF800080").a, half);
+    EXPECT_EQ(ColorConverter::ColorToHex({1, half, 0, 0}), "FF8000");
+    for (const char* hex : {"", "#F80", "FF80GG", "FF-100"})
+        EXPECT_THROW(ColorConverter::HexToColor(hex), std::invalid_argument) << hex;
+    EXPECT_THROW(MiscParamColorBlueprint().GetColorById(ItemType::Lipstick, "7"), std::out_of_range);
+}
+
+TEST(VectorConvertHelper, WritesShortNumbersThatReadBackExactly) {
+    using namespace VectorConvertHelper;
+    EXPECT_EQ(Vector3ToString({1.35f, -2, 0}), "1.35|-2|0");
+    EXPECT_EQ(ParseStringToVector3(Vector3ToString({1 / 3.f, 1e-7f, 5})), Vector3(1 / 3.f, 1e-7f, 5));
+    EXPECT_EQ(ParseStringToVector3("1|2|3|x"), Vector3(1, 2, 3));
+    EXPECT_EQ(QuaternionToString(ParseStringToQuaternion("1|2|3|4")), "1|2|3|4");
+    for (const char* text : {"", "1|2", "1||3", "1,5|2|3", "nan|0|0"})
+        EXPECT_THROW(ParseStringToVector3(text), std::invalid_argument) << text;
+}
+
+} // namespace
+} // namespace Quillaro

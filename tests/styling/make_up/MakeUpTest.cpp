@@ -1,0 +1,135 @@
+#include "styling/StylingApp.h"
+#include "styling/make_up/BookMakeUpController.h"
+#include "styling/make_up/BrushController.h"
+#include "styling/make_up/FaceCare.h"
+#include "styling/make_up/LipstickDrag.h"
+#include "styling/make_up/MakeUpFace.h"
+#include "styling/make_up/Swatches.h"
+
+namespace Quillaro {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Vector2 face{0, 3};
+constexpr Vector2 corner{-2.6f, -3.9f};
+
+struct MakeUpApp : StylingApp {
+    explicit MakeUpApp(const Testing::GameAppSettings& settings = {}) : StylingApp(settings) {
+        WaitForScreen<DressUpScreenPresenter>().BtnDone->OnClick.Fire();
+        RunFor(2.5);
+    }
+
+    template <class Tool>
+    void DragTo(Vector2 world, Ref<Tool> tool = Find<Tool>()) {
+        Drag(ToScreen(tool->Object()), ToScreen(world));
+    }
+    template <class Color>
+    Ref<Color> TapColor(int id) {
+        const auto color = Find<Color>([id](const Color& other) { return other.Id == id; });
+        Tap(ToScreen(color->Object()));
+        RunFor(2.2);
+        return color;
+    }
+    template <class Tool>
+    void Apply(Ref<Tool> tool = Find<Tool>()) {
+        DragTo(face, tool);
+        RunFor(3.8);
+    }
+    const SpriteRenderer& Layer(std::string_view name) {
+        return Find<MakeUpView>()->Object().Find(fmt::format("Face/{}", name))->Get<SpriteRenderer>();
+    }
+    Ref<Button> Start() { return WaitForScreen<DressUpScreenPresenter>().BtnStartGame; }
+};
+
+TEST(MakeUp, TheCreamComesFirstAndBringsOneBook) {
+    MakeUpApp app;
+    const Vector3 spongeHome = app.Find<MakeUpCleanerDrag>()->Object().Position();
+    app.DragTo<MakeUpCleanerDrag>(face);
+    EXPECT_EQ(app.Find<MakeUpCleanerDrag>()->Object().Position(), spongeHome);
+    EXPECT_TRUE(app.Layer("Smudges").IsRunning());
+
+    app.DragTo<FaceCreamDrag>(face);
+    app.RunFor(0.5);
+    app.Apply<FaceCreamDrag>();
+    app.Apply<FaceCreamDrag>();
+    EXPECT_EQ(World::Current().FindAll<BookMakeUpController>().size(), 1U);
+    EXPECT_FALSE(app.Layer("Smudges").IsRunning());
+    EXPECT_TRUE(app.Start()->IsRunning());
+}
+
+TEST(MakeUp, EachToolTintsAndStoresItsColourAndTheCleanerTakesThemOff) {
+    MakeUpApp app;
+    app.Apply<FaceCreamDrag>();
+    app.TapColor<EyeLiner>(3);
+    app.Apply<BrushController>();
+    app.TurnPage(100);
+    app.TapColor<Blush>(9);
+    app.Apply<BrushController>();
+    app.TurnPage(100);
+    app.Apply(app.TapColor<LipstickDrag>(5));
+
+    EXPECT_EQ(app.Stored(ItemType::EyeLiner), "3");
+    EXPECT_EQ(app.Stored(ItemType::Blush), "9");
+    EXPECT_EQ(app.Stored(ItemType::Lipstick), "5");
+    EXPECT_TRUE(app.Layer("Lips").IsRunning());
+    EXPECT_EQ(app.Layer("Lips").color, ColorConverter::HexToColor(app.Get<MiscParamColorBlueprint>().Lipstick5));
+
+    app.Apply<MakeUpCleanerDrag>();
+    EXPECT_EQ(app.Stored(ItemType::Blush), "");
+    EXPECT_FALSE(app.Layer("Lips").IsRunning());
+    EXPECT_TRUE(app.Start()->interactable);
+}
+
+TEST(MakeUp, ABrushInTheHandHoldsThePageAndLosesItsColourWhenDropped) {
+    MakeUpApp app;
+    app.Apply<FaceCreamDrag>();
+    const Ref<BrushController> brush = app.Find<BrushController>();
+    const Vector3 home = brush->Object().Position();
+    app.TapColor<EyeLiner>(1);
+    app.TurnPage();
+    ASSERT_TRUE(brush);
+
+    app.DragTo<BrushController>(corner);
+    EXPECT_EQ(brush->Object().Position(), home);
+    app.Apply<BrushController>();
+    EXPECT_EQ(app.Stored(ItemType::EyeLiner), std::nullopt);
+    app.TurnPage();
+    EXPECT_FALSE(brush);
+}
+
+TEST(MakeUp, OneLipstickIsOpenAtATimeAndStartLeavesThemUsable) {
+    MakeUpApp app;
+    app.Apply<FaceCreamDrag>();
+    app.TurnPage();
+    const auto first = app.TapColor<LipstickDrag>(1);
+    const auto second = app.TapColor<LipstickDrag>(4);
+    EXPECT_FALSE(first->CanDrag());
+    EXPECT_LT(first->Object().Position().y, 0);
+
+    app.DragTo(face, second);
+    app.RunFor(2.1);
+    ASSERT_FALSE(app.Level().CanClickLipstick);
+    app.Click(app.Start());
+    app.RunFor(1);
+    EXPECT_TRUE(app.Level().CanClickLipstick);
+    EXPECT_TRUE(app.Get<GameData>().GirlDollObj->Find("Lips")->Get<SpriteRenderer>().IsRunning());
+}
+
+TEST(MakeUp, AShortLipstickListIsLoggedAndStartDuringATurnGivesInputBack) {
+    MakeUpApp app;
+    app.Get<MakeUpBlueprint>().Lipstick = R"([{"Id":0,"OffSet":"0|0|0"},{"Id":2,"OffSet":"0|0|0"}])";
+    app.Apply<FaceCreamDrag>();
+    app.TurnPage();
+    EXPECT_THAT(app.log.TakeErrors(), ElementsAre(HasSubstr("too few lipsticks")));
+    EXPECT_TRUE(app.Find<LipstickDrag>());
+
+    app.Swipe(-100);
+    ASSERT_FALSE(app.InputIsOn());
+    app.Click(app.Start());
+    EXPECT_TRUE(app.InputIsOn());
+}
+
+} // namespace
+} // namespace Quillaro
