@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <zip.h>
 
+#include "apps/launch/Launch.h"
 #include "blueprints/BlueprintTypes.h"
 #include "blueprints/loading/BlueprintServicesInstaller.h"
 #include "blueprints/web/PreProcessBlueprintMobile.h"
@@ -99,6 +100,14 @@ TEST(BlueprintLoad, ReadsEveryTableFromTheResourcesAndCountsThem) {
     EXPECT_THAT(app.signals, ElementsAre("got 1", "read 0/3", "read 1/3", "read 2/3", "read 3/3", "done"));
     EXPECT_EQ(app.TextOf<Hats>(), "shipped");
     EXPECT_EQ(app.TextOf<Bows>(), "shipped");
+}
+
+TEST(BlueprintLoad, EveryShippedTableReads) {
+    Launch app({.registerTypes = Quillaro::Launch::RegisterAllTypes, .shippedContent = true});
+
+    const std::size_t tables = TypeRegistry::Current().DerivedFrom(typeid(IGenericBlueprintReader)).size();
+    EXPECT_GT(tables, 10u);
+    EXPECT_THAT(app.signals, Contains(fmt::format("read {0}/{0}", tables)));
 }
 
 TEST(BlueprintLoad, GoesOnPastTablesThatAreFaultyMissingOrNotForTheApp) {
