@@ -25,6 +25,11 @@ Ref<SceneObject> KandrelFlyingAnimationController::ViewRoot() const {
     return canvas ? Ref<SceneObject>(canvas->Object()) : nullptr;
 }
 
+bool KandrelFlyingAnimationController::IsOnClosedScreen(const SceneObject& object) const {
+    const Ref<SceneObject>& closed = screens.CurrentHiddenRoot;
+    return closed && closed != ViewRoot() && object.IsWithin(*closed);
+}
+
 Task<> KandrelFlyingAnimationController::Fly(const RectTransform& start, int minAmount, int maxAmount, float timeAnim,
                                              Vector3 destination, std::string itemTemplateName) {
     const KandrelExtension::Bounds burst = WorldBounds(start);

@@ -33,7 +33,9 @@ public:
     template <std::derived_from<KandrelFlyingAnimationView> TView>
     std::vector<Ref<TView>> FindViews() const {
         const Ref<SceneObject> root = ViewRoot();
-        return root ? root->GetAllInChildren<TView>() : std::vector<Ref<TView>>();
+        auto views = root ? root->GetAllInChildren<TView>() : std::vector<Ref<TView>>();
+        std::erase_if(views, [this](const Ref<TView>& view) { return IsOnClosedScreen(view->Object()); });
+        return views;
     }
 
     /// Flies from `minAmount` up to but not including `maxAmount` items to `target`, or else to the first `TView`,
@@ -53,6 +55,8 @@ public:
 
 private:
     Ref<SceneObject> ViewRoot() const;
+    /// Closed screens stay active, out of sight.
+    bool IsOnClosedScreen(const SceneObject& object) const;
     /// `start` is read before the first wait: its screen may close while the items load.
     Task<> Fly(const RectTransform& start, int minAmount, int maxAmount, float timeAnim, Vector3 destination,
                std::string itemTemplateName);

@@ -81,8 +81,9 @@ TEST_F(Inventory, CoinsAreCreditedWhenTheFirstLandsOnTheCounter) {
 
 TEST_F(Inventory, CoinsAreNeverLost) {
     Launch();
+    app->Instantiate("CurrencyView", Get<IScreenManager>().CurrentHiddenRoot);
     Bag().AddCurrency(1, "Coin", Source());
-    EXPECT_EQ(Bag().GetCurrencyValue(), 1) << "without a counter";
+    EXPECT_EQ(Bag().GetCurrencyValue(), 1) << "with the only counter on a closed screen";
 
     app->Show("CurrencyView")->Get<KandrelCurrencyView>().currencyId = "Gem";
     app->Await(Bag().AddCurrency(2, "Gem", Source()));

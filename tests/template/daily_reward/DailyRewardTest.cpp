@@ -95,7 +95,7 @@ children:
     app->RunFor(0.8);
     EXPECT_TRUE(cells[1]->objClaimed->IsActiveSelf());
     EXPECT_EQ(Get<KandrelInventoryDataController>().GetCurrencyValue(), 0);
-    app->RunFor(1.5);
+    app->RunFor(2);
     EXPECT_EQ(Get<KandrelInventoryDataController>().GetCurrencyValue(), 125);
     EXPECT_TRUE(Get<IScreenManager>().CurrentActiveScreen().Value().As<Home>());
 

@@ -49,6 +49,7 @@ class ScriptedInstaller final : public BaseSceneInstaller {
 struct Loading : Testing::TemplateTest {
     void SetUp() override {
         settings.loaded = false;
+        settings.remoteValues = "{}";
         settings.preferences =
             std::make_shared<Preferences>(Preferences::Values{{"LD-KandrelUserLevelData", R"({"CurrentLevel":7})"}});
         settings.registerTypes = [](TypeRegistry& types) { types.Add<ScriptedLoading, ScriptedInstaller>(); };
@@ -67,6 +68,8 @@ children:
         view = scene.Root().GetAllInChildren<KandrelLoadingScreenView>().at(0);
     }
 
+    static bool HasBanner() { return Testing::StandIns::Card(Platform::AdFormat::Banner) != nullptr; }
+
     Script script;
     Ref<KandrelLoadingScreenView> view;
 };
@@ -75,20 +78,25 @@ TEST_F(Loading, TheBarFillsWithoutMovingBackAndThenTheNextSceneOpens) {
     const auto& finished = Record<FinishLoadingNewSceneSignal>();
     script.preload.SetResult();
     std::vector<float> bar;
+    bool bannerWhileLoading = false;
     ASSERT_TRUE(app->RunUntil(
         [&] {
-            if (view)
+            if (view) {
                 bar.push_back(view->LoadingSlider->value);
+                bannerWhileLoading |= HasBanner();
+            }
             return !finished.empty();
         },
-        1.8));
+        1.4));
 
     EXPECT_TRUE(std::ranges::is_sorted(bar));
     EXPECT_EQ(std::pair(bar.front(), bar.back()), std::pair(0.f, 1.f));
     EXPECT_THAT(script.hooks, testing::ElementsAre("level 7 of 6", "completed"));
     EXPECT_EQ(World::Current().ActiveScene().Name(), "Stage");
     EXPECT_TRUE(World::Current().PersistentScene().Root().Find("objectPoolContainer"));
+    EXPECT_FALSE(bannerWhileLoading);
     app->RunFor(3);
+    EXPECT_TRUE(HasBanner());
     EXPECT_EQ(finished.size(), 1u);
 }
 
