@@ -34,10 +34,8 @@ GameApp::GameApp(const GameAppSettings& settings) : TestApp(Prepare(settings)) {
         options.remoteConfig = data.Write("remote.json", Json::Serialize(*settings.remoteValues));
     Quillaro::Launch::Start(app, options);
 
-    WaitFor("the main scene", [] {
-        // An ad or a form may cover the loading screen; whoever asked for it deals with it from the main scene on.
-        return static_cast<bool>(World::Current().FindScene(Quillaro::SceneName::MainScene));
-    });
+    WaitFor("the main scene",
+            [] { return static_cast<bool>(World::Current().FindScene(Quillaro::SceneName::MainScene)); });
     Get<Quillaro::IDataConfig>().IsLandscape = settings.landscape;
 }
 
