@@ -2,6 +2,7 @@
 
 #include "engine/render/Label.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/diary/MapDataSaved.h"
 #include "game/screens/ChoiceScreens.h"
 #include "game/screens/DressUpScreens.h"
 #include "game/screens/HomeScreen.h"
@@ -78,6 +79,14 @@ void StoryApp::FinishStory() {
         if (IsWaiting())
             throw std::runtime_error("The tap on the hint did nothing");
     }
+}
+
+Ref<SceneObject> StoryApp::ShowDiorama(int level, bool isShow) {
+    const auto original = Await(Get<IGameAssets>().LoadAssetAsync<ObjectTemplate>(ObjectTemplateName::MapDataSaved));
+    const Ref<SceneObject> diorama = SceneLoader::Current().CurrentContainer().Instantiate(original);
+    diorama->Get<MapDataSaved>().SetLevel(level, isShow);
+    Step(10);
+    return diorama;
 }
 
 SceneObject& StoryApp::OpenDiary(int level) {

@@ -33,6 +33,8 @@ public:
     /// Follows every hint up to the win.
     void FinishStory();
 
+    /// A diorama of the level, once it has loaded.
+    Engine::Ref<Engine::SceneObject> ShowDiorama(int level, bool isShow = true);
     /// The home screen of a player who has come to `level`.
     Engine::SceneObject& OpenDiary(int level);
     Engine::SceneObject& Diary() { return *Get<Quillaro::GameData>().DiaryStory; }
