@@ -68,11 +68,12 @@ void StoryApp::DressBoy() {
     WaitForState<DressUpBoyStateDone>();
 }
 
-void StoryApp::FinishStory() {
+void StoryApp::FinishStory(double readingSeconds) {
     while (true) {
         WaitFor("a hint or the win", [this] { return IsWaiting() || IsIn<WinGameState>(); });
         if (IsIn<WinGameState>())
             return;
+        RunFor(readingSeconds);
         FollowHint();
         if (IsIn<FirstDressUpBoyState>() || IsIn<DressUpBoyState>())
             DressBoy();

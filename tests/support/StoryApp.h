@@ -30,8 +30,8 @@ public:
     void FollowHint();
     /// From the tap on the boy to the story's going on.
     void DressBoy();
-    /// Follows every hint up to the win.
-    void FinishStory();
+    /// Follows every hint up to the win, each after that long.
+    void FinishStory(double readingSeconds = 0);
 
     /// A diorama of the level, once it has loaded.
     Engine::Ref<Engine::SceneObject> ShowDiorama(int level, bool isShow = true);

@@ -36,15 +36,7 @@ TEST_P(ShippedStoryTest, ItSaysEveryLineAndEndsInThePictureThatTheDiaryKeeps) {
         for (const std::string& text : StoryApp::TextsOf(game.Level()))
             said.insert(text);
     });
-    while (!game.IsIn<WinGameState>()) {
-        game.WaitFor("a hint or the win", [&] { return game.IsWaiting() || game.IsIn<WinGameState>(); });
-        if (game.IsWaiting()) {
-            game.RunFor(2.5);
-            game.FollowHint();
-            if (game.IsWaiting())
-                game.DressBoy();
-        }
-    }
+    game.FinishStory(2.5);
     EXPECT_GE(told, 10);
     EXPECT_LE(told, 20.5);
     const LevelRecord& row = game.Get<LevelBlueprint>().GetDataById(level);
