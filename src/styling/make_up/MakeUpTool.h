@@ -19,6 +19,7 @@ public:
 
     /// Takes where it is now as the place to go back to. The place moves with its parent.
     void SetStartPosition() { startPosition = Object().localPosition; }
+    Vector3 StartPosition() const { return startPosition; }
     virtual bool CanDrag() const { return canDrag; }
 
 protected:

@@ -1,0 +1,99 @@
+#include <CLI/CLI.hpp>
+#include <sys/resource.h>
+
+#include "playtest/Monkey.h"
+#include "playtest/Referee.h"
+
+namespace Quillaro::Playtest {
+namespace {
+
+/// Of the player's own time in one phase: several times what the longest takes.
+constexpr double patienceSeconds = 300;
+
+void AddOptions(CLI::App& parser, Options& options) {
+    parser.add_option("--levels", options.levels, "How many more levels to play (default: 1)")
+        ->check(CLI::NonNegativeNumber)
+        ->option_text("N");
+    parser.add_option("--seed", options.seed, "The same seed replays the same run (default: 1)")->option_text("S");
+    parser.add_option("--data-dir", options.dataFolder, "Where the game is saved (default: a temporary folder)")
+        ->option_text("DIR");
+    parser
+        .add_option("--assets", options.installation.assets, "Templates, scenes and tables to use in place of Assets/")
+        ->check(CLI::ExistingDirectory)
+        ->option_text("DIR");
+    parser
+        .add_option_function<std::pair<int, int>>(
+            "--size", [&](const std::pair<int, int>& size) { options.size = {size.first, size.second}; },
+            "The screen, in pixels (default: 720x1280)")
+        ->delimiter('x')
+        ->check(CLI::Range(100, 8000))
+        ->option_text("WxH");
+    parser.add_option("--shots", options.shotsFolder, "Write a numbered picture of each phase there")
+        ->option_text("DIR");
+    parser.add_option("--monkey", options.monkey, "Random gestures to spread through the run")
+        ->check(CLI::NonNegativeNumber)
+        ->option_text("N");
+    parser.add_flag("--verbose", options.verbose, "Print every touch, every slow frame and the game's whole log");
+}
+
+double PeakMib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// Until the diary lies open after the last level. False when the game got stuck before that.
+bool Play(Table& table, const Referee& referee, const Options& options) {
+    Player player(table);
+    Monkey monkey(table, player, options);
+    double patience = patienceSeconds;
+    for (Phase phase = player.phase; patience > 0;) {
+        monkey.Meddle(referee.levelsDone);
+        const bool isOwed = monkey.IsOwed(referee.levelsDone);
+        const bool isLast = referee.levelsDone >= options.levels;
+        const bool isAtFirstScreen =
+            player.phase == Phase::DollChoice || (player.phase == Phase::Home && player.HasDoneDuties());
+        if (isLast && !isOwed && isAtFirstScreen)
+            return true;
+
+        const double start = table.Seconds();
+        player.Move(!isLast && !isOwed);
+        patience -= table.Seconds() - start;
+        if (std::exchange(phase, player.phase) != player.phase || (isOwed && player.HasDoneDuties()))
+            patience = patienceSeconds;
+    }
+    Report(fmt::format("stuck in {}, waiting for {}", CurrentStateName(), player.waitingFor));
+    table.Shoot("stuck");
+    return false;
+}
+
+bool Run(const Options& options) {
+    Table table(options);
+    Referee referee(table);
+    const bool isFinished = Play(table, referee, options);
+    const int coins = CurrentPhase() == Phase::Loading ? 0 : Coins();
+    const std::size_t objects = World::Current().CountObjects();
+    table.Quit();
+    Report(fmt::format(R"({{"levels": {}, "coins": {}, "errors": {}, "frames": {}, "frame_ms_p99": {:.3f}, )"
+                       R"("frame_ms_max": {:.3f}, "live_objects": {}, "peak_rss_mib": {:.1f}}})",
+                       referee.levelsDone, coins, table.errors.load(), table.frames.count,
+                       table.frames.Percentile(0.99), table.frames.worst, objects, PeakMib()));
+    return isFinished && table.errors == 0;
+}
+
+} // namespace
+} // namespace Quillaro::Playtest
+
+int main(int argc, char** argv) {
+    using namespace Quillaro::Playtest;
+    Options options;
+    CLI::App parser("Plays Quillaro by touches alone, without a display and with every ad on.");
+    AddOptions(parser, options);
+    CLI11_PARSE(parser, argc, argv);
+    try {
+        return Run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,132 @@
+#include "playtest/Table.h"
+
+#include <ctime>
+
+#include "apps/launch/Launch.h"
+#include "platform/common/SqlitePreferences.h"
+
+namespace Quillaro::Playtest {
+namespace {
+
+using WindowEvents::Pointer;
+
+/// The processor time of this thread, which other work on the machine does not inflate.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+void Report(std::string_view line) {
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+}
+
+void FrameTimes::Add(double milliseconds) {
+    ++count;
+    worst = std::max(worst, milliseconds);
+    ++buckets[std::min(static_cast<std::size_t>(milliseconds / bucketMilliseconds), buckets.size() - 1)];
+}
+
+double FrameTimes::Percentile(double share) const {
+    std::size_t bucket = 0;
+    for (double below = 0; below < share * static_cast<double>(count); ++bucket)
+        below += buckets[bucket];
+    return static_cast<double>(bucket) * bucketMilliseconds;
+}
+
+Table::Table(const Options& options)
+    : options(options), log([this](Log::Level level, std::string_view text) {
+          if (level >= Log::Level::Error)
+              ++errors;
+          if (level >= Log::Level::Error || this->options.verbose)
+              Log::PrintToTerminal(level, text);
+      }),
+      machine(options.dataFolder.empty() ? scratch.Path() : options.dataFolder,
+              Platform::OpenSqlitePreferences(options.dataFolder.empty() ? scratch.Path() : options.dataFolder)),
+      app(machine.GetDevice(), {.contentFolders = {options.installation.builtContent, options.installation.assets},
+                                .registerTypes = Launch::RegisterAllTypes,
+                                .seed = options.seed,
+                                .calendar = Calendar::Simulation{DateTime::From(2024, 5, 1, std::chrono::hours(10))}}),
+      dice(options.seed) {
+    machine.window.size = options.size;
+    // Without remote values, every kind of ad is on.
+    Launch::Start(app, {.remoteConfig = scratch.Write("remote.json", "{}")});
+}
+
+void Table::Frame(double seconds) {
+    Scheduler::Current().SettleWorkers();
+    const double start = ThreadMilliseconds();
+    app.Frame(seconds);
+    // Nobody sees this window, so the app skips the part of drawing that comes before OpenGL.
+    Rendering::Current().BuildBatch();
+    const double milliseconds = ThreadMilliseconds() - start;
+    frames.Add(milliseconds);
+    if (milliseconds > 4)
+        Trace(fmt::format("a frame of {:.1f} ms", milliseconds));
+    framed.Fire();
+}
+
+void Table::Send(WindowEvent event) {
+    lastEvent = Seconds();
+    machine.window.Post(std::move(event));
+    Frame();
+}
+
+void Table::Trace(std::string_view what) const {
+    if (options.verbose)
+        Report(fmt::format("[{:.2f}] {}", Seconds(), what));
+}
+
+void Table::Wait(double seconds) {
+    for (long left = std::lround(seconds / frameSeconds); left > 0; --left)
+        Frame();
+}
+
+void Table::Press(Vector2 position) {
+    Trace(fmt::format("press at {:.0f}, {:.0f}", position.x, position.y));
+    isPressed = true;
+    Send(Pointer{Pointer::Action::Down, finger = position});
+}
+
+void Table::Move(Vector2 position, int steps) {
+    const Vector2 from = finger;
+    for (int step = 1; step <= steps; ++step)
+        Send(Pointer{Pointer::Action::Move, finger = glm::mix(from, position, float(step) / float(steps))});
+}
+
+void Table::Release() {
+    Trace(fmt::format("release at {:.0f}, {:.0f}", finger.x, finger.y));
+    isPressed = false;
+    Send(Pointer{Pointer::Action::Up, finger});
+}
+
+void Table::Tap(Vector2 position) {
+    Press(position);
+    Release();
+}
+
+void Table::Drag(Vector2 from, Vector2 to, int steps) {
+    Press(from);
+    Move(to, steps);
+    Release();
+}
+
+void Table::Pause(double seconds) {
+    Trace(fmt::format("pause for {:.0f} s", seconds));
+    Send(WindowEvents::Pause{true});
+    Frame(seconds);
+    Send(WindowEvents::Pause{false});
+}
+
+void Table::Shoot(const std::string& name) {
+    if (options.shotsFolder.empty() || !shots.insert(name).second)
+        return;
+    create_directories(options.shotsFolder);
+    machine.decoders.WritePng(Rendering::Current().Capture(),
+                              options.shotsFolder / fmt::format("{:03}-{}.png", shots.size(), name));
+}
+
+} // namespace Quillaro::Playtest

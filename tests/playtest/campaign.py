@@ -1,0 +1,180 @@
+#!/usr/bin/python3
+"""Runs the playtest many times over, and checks what one run cannot see by itself."""
+
+import argparse
+import concurrent.futures
+import json
+import random
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+COINS_FOR_A_LEVEL = 450
+
+
+class Failure(Exception):
+    pass
+
+
+def require(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Run:
+    """What one run of the playtest printed."""
+
+    def __init__(self, command, status, output):
+        self.command, self.status, self.output = shlex.join(command), status, output
+        self.looks = self._by_level(r"^level (\d+) look: (.*)$")
+        self.pages = self._by_level(r"^page (\d+) shows: (.*)$")
+        self.passed = self._by_level(r"^level (\d+) passed: (.*)$")
+
+    def _by_level(self, pattern):
+        return {int(level): text for level, text in re.findall(pattern, self.output, re.MULTILINE)}
+
+    def succeeded(self):
+        """Gives the figures of the last line."""
+        news = [line for line in self.output.splitlines() if not re.match(r"(level|page) \d+ |starts at", line)]
+        require(self.status == 0, "\n  ".join([f"{self.command} ended with {self.status}", *news[:20]]))
+        return json.loads(self.output.splitlines()[-1])
+
+
+def play(program, kill_after=None, prefix=(), **options):
+    command = [*prefix, program]
+    for name, value in options.items():
+        command += ["--" + name.replace("_", "-"), str(value)]
+    with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True) as process:
+        try:
+            output, _ = process.communicate(timeout=kill_after)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            output, _ = process.communicate()
+    return Run(command, process.returncode, output)
+
+
+def relaunch(program, folder, looks):
+    """Starts the game again and reads the diary, whose pages must show `looks`. Gives their number and the coins."""
+    run = play(program, data_dir=folder, levels=0)
+    coins = run.succeeded()["coins"]
+    level = int(re.search(r"^starts at level (\d+)", run.output, re.MULTILINE)[1])
+    require(sorted(run.pages) == list(range(1, level)), f"at level {level} the diary has the pages {sorted(run.pages)}")
+    for page, look in run.pages.items():
+        require(look == looks.get(page), f"page {page} shows '{look}', but she was left in '{looks.get(page)}'")
+    return level - 1, coins
+
+
+def for_each_seed(arguments, check):
+    def attempt(seed):
+        try:
+            check(seed)
+            return True
+        except Failure as failure:
+            print(f"seed {seed}: {failure}", flush=True)
+            return False
+
+    with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
+        results = list(pool.map(attempt, range(arguments.first, arguments.first + arguments.runs)))
+    require(all(results), f"{results.count(False)} of {len(results)} runs failed")
+    return f"{len(results)} runs"
+
+
+def diary(arguments):
+    """Seven levels pay 3,150 coins, and after a relaunch every page shows its doll as she was left."""
+    with tempfile.TemporaryDirectory() as folder:
+        run = play(arguments.program, data_dir=folder, levels=7)
+        figures = run.succeeded()
+        require(figures["coins"] == 7 * COINS_FOR_A_LEVEL, f"seven levels paid {figures['coins']} coins")
+        for level, look in run.looks.items():
+            require(look.count("#") == 3 and look.count("_") >= 2, f"level {level} was played in only '{look}'")
+        require(relaunch(arguments.program, folder, run.looks) == (7, figures["coins"]), "the relaunch lost something")
+    return json.dumps(figures)
+
+
+def monkey(arguments):
+    """Three levels under 2,000 random gestures. Odd seeds play the first three levels, even seeds the other three."""
+
+    def check(seed):
+        with tempfile.TemporaryDirectory() as folder:
+            if seed % 2 == 0:
+                play(arguments.program, data_dir=folder, levels=3, seed=seed).succeeded()
+            play(arguments.program, data_dir=folder, levels=3, monkey=2000, seed=seed).succeeded()
+
+    return for_each_seed(arguments, check)
+
+
+def kill(arguments):
+    """Killed at a random moment, the game starts again with every passed level, its look and its coins."""
+    start = time.monotonic()
+    play(arguments.program, levels=3, monkey=300).succeeded()
+    seconds = time.monotonic() - start
+
+    def check(seed):
+        with tempfile.TemporaryDirectory() as folder:
+            # The monkey's pauses save the game in the middle of levels too.
+            killed = play(arguments.program, kill_after=random.Random(seed).uniform(0, seconds), data_dir=folder,
+                          levels=30, monkey=3000, seed=seed)
+            require(killed.status == -9, f"{killed.command} ended by itself:\n{killed.output}")
+            levels, coins = relaunch(arguments.program, folder, killed.looks)
+            # The kill may fall between the save and its line.
+            require(levels - len(killed.passed) in (0, 1), f"{len(killed.passed)} levels were passed, {levels} kept")
+            require(0 <= coins - levels * COINS_FOR_A_LEVEL <= COINS_FOR_A_LEVEL, f"{coins} coins for {levels} levels")
+            play(arguments.program, data_dir=folder, levels=1, seed=seed).succeeded()
+
+    return for_each_seed(arguments, check)
+
+
+def disk(arguments):
+    """A full disk and an unwritable folder are reported, and leave the last save intact. Needs user namespaces."""
+    # Each runs the playtest, "$@", in a mount namespace of its own, with the data folder $0 in trouble.
+    troubles = {
+        "a full disk": 'kept=$(mktemp -d) && mount --bind "$0" $kept && mount -t tmpfs -o size=4m disk "$0" && '
+                       'cp -a $kept/. "$0" && { cat /dev/zero >"$0/ballast" 2>/dev/null; "$@"; status=$?; } && '
+                       'rm "$0/ballast" && cp -a "$0"/. $kept && umount $kept && rmdir $kept && exit $status',
+        "an unwritable folder": 'mount --bind -o ro "$0" "$0" && "$@"',
+    }
+    for trouble, script in troubles.items():
+        with tempfile.TemporaryDirectory() as folder:
+            before = play(arguments.program, data_dir=folder, levels=2)
+            coins = before.succeeded()["coins"]
+            run = play(arguments.program, prefix=["unshare", "-Urm", "bash", "-c", script, folder], data_dir=folder)
+            require(run.status == 1 and "Cannot save" in run.output, f"{trouble} was not reported:\n{run.output}")
+            require(3 in run.passed and "stuck" not in run.output, f"{trouble} stopped the game:\n{run.output}")
+            require(relaunch(arguments.program, folder, before.looks) == (2, coins), f"{trouble} changed the save")
+    return " and ".join(troubles)
+
+
+def growth(arguments):
+    """From level 12 to level 60 the game gains no live objects and less than 5 MiB."""
+    run = play(arguments.program, levels=60)
+    run.succeeded()
+    (objects, mib), (objects_later, mib_later) = (
+        map(float, re.search(r"(\d+) objects, ([\d.]+) MiB", run.passed[level]).groups()) for level in (12, 60))
+    summary = f"from {objects:.0f} objects and {mib} MiB to {objects_later:.0f} objects and {mib_later} MiB"
+    require(objects_later <= objects and mib_later - mib < 5, summary)
+    return summary
+
+
+def main():
+    campaigns = {campaign.__name__: campaign for campaign in (diary, monkey, kill, disk, growth)}
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter,
+                                     epilog="\n".join(f"{name:8}{run.__doc__}" for name, run in campaigns.items()))
+    parser.add_argument("program", help="the playtest, such as build/release/bin/playtest")
+    parser.add_argument("campaigns", nargs="+", choices=campaigns)
+    parser.add_argument("--runs", type=int, default=4, help="how many seeds monkey and kill try (default: 4)")
+    parser.add_argument("--first", type=int, default=1, help="the first of those seeds (default: 1)")
+    parser.add_argument("--jobs", type=int, default=4, help="how many run at a time (default: 4)")
+    arguments = parser.parse_args()
+    for name in arguments.campaigns:
+        try:
+            print(f"{name}: passed, {campaigns[name](arguments)}", flush=True)
+        except Failure as failure:
+            sys.exit(f"{name}: {failure}")
+
+
+if __name__ == "__main__":
+    main()
