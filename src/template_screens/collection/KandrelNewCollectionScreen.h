@@ -57,7 +57,7 @@ protected:
     /// `onFail` may be empty.
     virtual void BuyWithSoftCurrency(const Item& model, const std::function<void()>& onFail);
 
-    /// One unit of progress: a payment or an ad. The last one makes the item the player's, and her choice.
+    /// One unit of progress: a payment or an ad. The last one makes the item owned, and the choice of its category.
     void BuyItemCompleted(const Item& model);
 
     Container& container;
