@@ -7,6 +7,7 @@
 #include "engine/device/Device.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/utilities/StringExtension.h"
 
 namespace Kandrel {
 
@@ -220,9 +221,7 @@ namespace {
 
 /// "Flag_US" is the flag of "us".
 std::string CodeOf(const Sprite& flag) {
-    std::string code = flag.address.substr(flag.address.rfind('_') + 1);
-    std::ranges::transform(code, code.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return code;
+    return StringExtension::ToLower(flag.address.substr(flag.address.rfind('_') + 1));
 }
 
 template <class List>
@@ -237,21 +236,20 @@ void CountryFlags::InitialResources() {
         return;
     for (const std::shared_ptr<Sprite>& flag : listFlagSpite) {
         if (!flag)
-            throw ContentError(Object().Path() + ": a flag is missing");
+            throw ContentError("a flag is missing");
         std::string code = CodeOf(*flag);
         if (!dictFlags.emplace(code, flag).second)
-            throw ContentError(fmt::format("{}: two flags of \"{}\"", Object().Path(), code));
+            throw ContentError(fmt::format("two flags of \"{}\"", code));
         listCountryCode.push_back(std::move(code));
     }
     const auto fallback = dictFlags.find(COUNTRY_CODE_DEFAULT);
     if (fallback == dictFlags.end())
-        throw ContentError(fmt::format("{}: there is no flag of \"{}\"", Object().Path(), COUNTRY_CODE_DEFAULT));
+        throw ContentError(fmt::format("there is no flag of \"{}\"", COUNTRY_CODE_DEFAULT));
     spFlagDefault = fallback->second;
 }
 
 std::string CountryFlags::GetCountryCode(std::string_view lang) {
-    std::string name(lang);
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string name = StringExtension::ToLower(lang);
     std::string_view langCode = LANG_CODE_DEFAULT;
     if (const auto row = std::ranges::find_if(
             ListLang, [&](std::string_view known) { return known.find(name) != std::string_view::npos; });
@@ -300,7 +298,7 @@ void CountryFlags::ApplyFlagToImage(Image& image, std::shared_ptr<Sprite> flag) 
 void Demo::Start() {
     const auto flags = World::Current().FindAll<CountryFlags>(true);
     if (flags.empty())
-        throw ContentError(Object().Path() + ": there are no flags in the scene");
+        throw ContentError("there are no flags in the scene");
     image->sprite = flags.front()->GetLocalDeviceFlagByDeviceLang();
 }
 

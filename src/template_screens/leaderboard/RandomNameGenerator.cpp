@@ -1,12 +1,12 @@
 #include "template_screens/leaderboard/RandomNameGenerator.h"
 
 #include <array>
-#include <cctype>
 #include <string_view>
 
 #include <fmt/format.h>
 
 #include "engine/core/Random.h"
+#include "foundation/utilities/StringExtension.h"
 
 namespace Kandrel::RandomNameGenerator {
 
@@ -39,13 +39,6 @@ int Digits(int count) {
     return Random::Current().Range(top / 10, top);
 }
 
-std::string Lower(std::string_view word) {
-    std::string lower(word);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
-
 } // namespace
 
 std::string Generate(int style) {
@@ -63,7 +56,8 @@ std::string Generate(int style) {
     case 6:
         return fmt::format("{}{}", AnyOf(nouns), Digits(4));
     default:
-        return fmt::format("{}_{}", Lower(AnyOf(firstNames)), Lower(AnyOf(adjectives)));
+        return fmt::format("{}_{}", StringExtension::ToLower(AnyOf(firstNames)),
+                           StringExtension::ToLower(AnyOf(adjectives)));
     }
 }
 

@@ -67,6 +67,11 @@ TEST_F(LeaderboardPopupTest, AtLevelOneThePlayerClimbsPastAllEighteenThousandRow
     const auto& old = List().Models.at(18146 - 4);
     EXPECT_EQ(std::tuple(old.Rank, old.Name, old.IsYou), std::tuple(68365, "You", true));
     EXPECT_EQ(old.CountryFlag->address, "Flag_US");
+    std::set<std::string> names;
+    for (const auto& row : List().Models | std::views::take(1000))
+        names.insert(row.Name);
+    EXPECT_GT(names.size(), 700u);
+    EXPECT_FALSE(names.contains(""));
     EXPECT_EQ(std::ranges::count(app->machine.audio.Names(), "sfx_leaderboard"), 1);
 
     // The list starts four rows above the old rank, under the floating row.
