@@ -1,11 +1,13 @@
 #include "template_screens/TemplateScreenTypes.h"
 
 #include "template_screens/collection/KandrelNewCollectionScreen.h"
+#include "template_screens/flags/CountryFlags.h"
 #include "template_screens/gameplay/EndGameScreens.h"
 #include "template_screens/gameplay/KandrelGameplayScreen.h"
 #include "template_screens/gameplay/KandrelLoseScreen.h"
 #include "template_screens/gameplay/KandrelWinScreen.h"
 #include "template_screens/home/KandrelMainSceneInstaller.h"
+#include "template_screens/leaderboard/KandrelLeaderboardPopup.h"
 #include "template_screens/level_select/KandrelLevelSelectScreen.h"
 #include "template_screens/older_collection/KandrelCollectionScreen.h"
 
@@ -21,6 +23,7 @@ void RegisterTemplateScreenTypes(TypeRegistry& types) {
               CollectionNew::ItemCollectionItemView, CollectionNew::TopButtonBarAdapter,
               CollectionNew::TopButtonBarItemView>();
     types.Add<KandrelCollectionScreenView, Collection::ItemCollectionAdapter, Collection::ItemCollectionItemView>();
+    types.Add<CountryFlags, Demo, KandrelLeaderboardPopupView, KandrelLeaderboardAdapter, KandrelLeaderboardItemView>();
 }
 
 } // namespace Kandrel
