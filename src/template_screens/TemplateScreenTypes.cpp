@@ -8,6 +8,8 @@
 #include "template_screens/home/KandrelMainSceneInstaller.h"
 #include "template_screens/level_select/KandrelLevelSelectScreen.h"
 #include "template_screens/older_collection/KandrelCollectionScreen.h"
+#include "template_screens/tutorial/FTUEListen.h"
+#include "template_screens/tutorial/KandrelFTUESystem.h"
 
 namespace Kandrel {
 
@@ -21,6 +23,8 @@ void RegisterTemplateScreenTypes(TypeRegistry& types) {
               CollectionNew::ItemCollectionItemView, CollectionNew::TopButtonBarAdapter,
               CollectionNew::TopButtonBarItemView>();
     types.Add<KandrelCollectionScreenView, Collection::ItemCollectionAdapter, Collection::ItemCollectionItemView>();
+    types.Add<KandrelFTUESystem, KandrelFTUEController, KandrelFTUEControlElement, KandrelFTUEHelper,
+              FTUEPassedLevelCondition, FTUELoseCountCondition, FTUEEnoughCurrencyCondition, FTUEListenScreenShow>();
 }
 
 } // namespace Kandrel
