@@ -10,6 +10,8 @@
 #include "template_screens/leaderboard/KandrelLeaderboardPopup.h"
 #include "template_screens/level_select/KandrelLevelSelectScreen.h"
 #include "template_screens/older_collection/KandrelCollectionScreen.h"
+#include "template_screens/tutorial/FTUEListen.h"
+#include "template_screens/tutorial/KandrelFTUESystem.h"
 
 namespace Kandrel {
 
@@ -24,6 +26,8 @@ void RegisterTemplateScreenTypes(TypeRegistry& types) {
               CollectionNew::TopButtonBarItemView>();
     types.Add<KandrelCollectionScreenView, Collection::ItemCollectionAdapter, Collection::ItemCollectionItemView>();
     types.Add<CountryFlags, Demo, KandrelLeaderboardPopupView, KandrelLeaderboardAdapter, KandrelLeaderboardItemView>();
+    types.Add<KandrelFTUESystem, KandrelFTUEController, KandrelFTUEControlElement, KandrelFTUEHelper,
+              FTUEPassedLevelCondition, FTUELoseCountCondition, FTUEEnoughCurrencyCondition, FTUEListenScreenShow>();
 }
 
 } // namespace Kandrel

@@ -35,6 +35,7 @@
 #include "template/tracking/AppTrackingServices.h"
 #include "template/utilities/KandrelUtilities.h"
 #include "template_screens/collection/KandrelCollectionItemViewHelper.h"
+#include "template_screens/tutorial/FTUESignals.h"
 
 namespace Kandrel {
 
@@ -43,9 +44,10 @@ namespace {
 namespace KandrelDeclareSignalInstaller {
 
 void InstallBindings(Container& container) {
-    container.DeclareSignals<TutorialCompletionSignal, UpdateCurrencySignal, LevelStartedSignal, LevelEndedSignal,
-                             LevelSkippedSignal, RemoteConfigFetchedSucceededSignal, ScaleDecoration2DItem,
-                             BuildingOnMouseDownSignal, KandrelUnlockBuildingSignal>();
+    container.DeclareSignals<TutorialCompletionSignal, FTUEButtonClickSignal, FTUEDoActionSignal, FTUETriggerSignal,
+                             UpdateCurrencySignal, LevelStartedSignal, LevelEndedSignal, LevelSkippedSignal,
+                             RemoteConfigFetchedSucceededSignal, ScaleDecoration2DItem, BuildingOnMouseDownSignal,
+                             KandrelUnlockBuildingSignal>();
 }
 
 } // namespace KandrelDeclareSignalInstaller

@@ -11,11 +11,14 @@
 /// A general state machine for games built on the template. Nested, as games tend to have namesakes of their own.
 namespace Kandrel::Others {
 
+/// Described, so that a game can bind its states as `IState` and hand the machine all of them.
 class IState {
 public:
     virtual ~IState() = default;
     virtual void Enter() = 0;
     virtual void Exit() = 0;
+
+    DESCRIBE(IState, ())
 };
 
 /// A state that is handed a model before it is entered.
@@ -23,6 +26,8 @@ template <class TModel>
 class IStateWithModel : public IState {
 public:
     TModel Model{};
+
+    DESCRIBE(IStateWithModel, (IState), Model)
 };
 
 class IStateMachine {
@@ -31,6 +36,8 @@ public:
     /// Null before the first transition.
     virtual IState* CurrentState() const = 0;
     virtual void TransitionTo(std::type_index stateType) = 0;
+
+    DESCRIBE(IStateMachine, ())
 };
 
 class StateMachine : public IStateMachine, public ITickable {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/logging/LogService.h"
+#include "support/FoundationApp.h"
 #include "support/LogCapture.h"
 
 namespace Kandrel::Others {
@@ -37,6 +38,36 @@ TEST(StateMachine, TransitionsExitThenEnterAndAnUnknownStateEntersNothing) {
     EXPECT_EQ(machine.CurrentState(), &b);
     EXPECT_EQ(console.Count("Enter Step State!!!"), 2);
     EXPECT_THROW(StateMachine({&a, &a}, log), std::invalid_argument);
+}
+
+struct Idle final : IState {
+    void Enter() override {}
+    void Exit() override {}
+
+    DESCRIBE(Idle, (IState))
+};
+
+struct Counting final : IStateWithModel<int>, ITickable {
+    void Enter() override {}
+    void Exit() override {}
+    void Tick() override { Model += 1; }
+
+    DESCRIBE(Counting, (IStateWithModel<int>, ITickable))
+};
+
+TEST(StateMachine, AGameBindsItsStatesAndTheMachineInTheContainer) {
+    Testing::FoundationApp app({}, [](Container& container) {
+        container.Bind<Idle>().As<IState>();
+        container.Bind<Counting>().As<IState>();
+        container.Bind<StateMachine>().AsInterfacesAndSelf();
+    });
+    auto& machine = app.Get<IStateMachine>();
+    machine.TransitionTo(typeid(Idle));
+    EXPECT_TRUE(dynamic_cast<Idle*>(machine.CurrentState()));
+
+    app.Get<StateMachine>().TransitionTo<Counting>(10);
+    app.Step(3);
+    EXPECT_EQ(static_cast<Counting*>(machine.CurrentState())->Model, 13) << "the container ticks the current state";
 }
 
 } // namespace
