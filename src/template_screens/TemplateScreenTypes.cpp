@@ -8,6 +8,11 @@
 #include "template_screens/home/KandrelMainSceneInstaller.h"
 #include "template_screens/level_select/KandrelLevelSelectScreen.h"
 #include "template_screens/older_collection/KandrelCollectionScreen.h"
+#include "template_screens/popups/KandrelConnectErrorPopup.h"
+#include "template_screens/popups/KandrelItemUnlockPopup.h"
+#include "template_screens/popups/KandrelRateGameScreen.h"
+#include "template_screens/popups/KandrelSettingPopup.h"
+#include "template_screens/popups/KandrelSuggestPopup.h"
 
 namespace Kandrel {
 
@@ -21,6 +26,9 @@ void RegisterTemplateScreenTypes(TypeRegistry& types) {
               CollectionNew::ItemCollectionItemView, CollectionNew::TopButtonBarAdapter,
               CollectionNew::TopButtonBarItemView>();
     types.Add<KandrelCollectionScreenView, Collection::ItemCollectionAdapter, Collection::ItemCollectionItemView>();
+    // The settings button finds its popup among the registered types.
+    types.Add<KandrelConnectErrorPopupView, KandrelItemUnlockPopupView, KandrelRateGameScreenView,
+              KandrelSettingPopupView, KandrelSettingPopupPresenter, KandrelSuggestPopupView>();
 }
 
 } // namespace Kandrel
