@@ -16,21 +16,7 @@ using enum KandrelItemData::Status;
 using testing::ElementsAre;
 using testing::Field;
 
-/// A home that notes its clicks, so that a touch that gets through a popup shows.
-class GamesHome final : public KandrelHomeSimpleScreenPresenter {
-public:
-    using KandrelHomeSimpleScreenPresenter::KandrelHomeSimpleScreenPresenter;
-
-    std::string clicks;
-
-private:
-    void OnClickPlay() override { clicks += "play "; }
-    void OnClickLevel() override { clicks += "level "; }
-    void OnClickShop() override { clicks += "shop "; }
-
-    DESCRIBE(GamesHome, (KandrelHomeSimpleScreenPresenter))
-    ATTRIBUTES(GamesHome, ScreenInfoAttribute("KandrelHomeSimpleScreenView"))
-};
+using Testing::GamesHome;
 
 class GamesSuggestion final : public KandrelSuggestPopupPresenter {
 public:
