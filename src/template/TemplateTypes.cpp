@@ -7,6 +7,7 @@
 #include "template/controllers/KandrelCommonController.h"
 #include "template/controllers/KandrelFTUEDataController.h"
 #include "template/controllers/KandrelGameSessionDataController.h"
+#include "template/controllers/KandrelLeaderBoardDataController.h"
 #include "template/controllers/KandrelLevelDataController.h"
 #include "template/creative/CreativeSelectLevelView.h"
 #include "template/daily_reward/KandrelDailyRewardPopup.h"
@@ -23,10 +24,10 @@ namespace Kandrel {
 
 void RegisterTemplateTypes(TypeRegistry& types) {
     types.Add<KandrelUserLevelData, KandrelInventoryData, KandrelAdsData, KandrelUserSettingData, KandrelCommonData,
-              KandrelGameSessionData, KandrelFTUEData, KandrelDailyRewardData>();
+              KandrelGameSessionData, KandrelFTUEData, KandrelDailyRewardData, KandrelLeaderBoardData>();
     types.Add<KandrelLevelDataController, KandrelInventoryDataController, KandrelAdsController,
               KandrelSettingDataController, KandrelCommonController, KandrelGameSessionDataController,
-              KandrelFTUEDataController, KandrelDailyRewardController>();
+              KandrelFTUEDataController, KandrelDailyRewardController, KandrelLeaderBoardDataController>();
     types.Add<KandrelLevelBlueprint, KandrelItemBlueprint, KandrelCategoryItemBlueprint, KandrelShopBlueprint,
               KandrelCurrencyBlueprint, KandrelDailyRewardBlueprint, KandrelFTUEBlueprint, KandrelMiscParamBlueprint,
               KandrelNotificationBlueprint, KandrelNotificationDataBlueprint>();

@@ -1,11 +1,13 @@
 #include "template_screens/TemplateScreenTypes.h"
 
 #include "template_screens/collection/KandrelNewCollectionScreen.h"
+#include "template_screens/flags/CountryFlags.h"
 #include "template_screens/gameplay/EndGameScreens.h"
 #include "template_screens/gameplay/KandrelGameplayScreen.h"
 #include "template_screens/gameplay/KandrelLoseScreen.h"
 #include "template_screens/gameplay/KandrelWinScreen.h"
 #include "template_screens/home/KandrelMainSceneInstaller.h"
+#include "template_screens/leaderboard/KandrelLeaderboardPopup.h"
 #include "template_screens/level_select/KandrelLevelSelectScreen.h"
 #include "template_screens/older_collection/KandrelCollectionScreen.h"
 #include "template_screens/popups/KandrelConnectErrorPopup.h"
@@ -29,6 +31,7 @@ void RegisterTemplateScreenTypes(TypeRegistry& types) {
     // The settings button finds its popup among the registered types.
     types.Add<KandrelConnectErrorPopupView, KandrelItemUnlockPopupView, KandrelRateGameScreenView,
               KandrelSettingPopupView, KandrelSettingPopupPresenter, KandrelSuggestPopupView>();
+    types.Add<CountryFlags, Demo, KandrelLeaderboardPopupView, KandrelLeaderboardAdapter, KandrelLeaderboardItemView>();
 }
 
 } // namespace Kandrel

@@ -11,6 +11,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
 
 import build
 import garment
+import packaged
 import sprites
 import wardrobe
 from jobs import ContentError
@@ -92,6 +93,22 @@ class ContentBuildTest(unittest.TestCase):
                 x, y = ((size / 2 - pivot) / unit for size, pivot in zip(entry["size"], entry["pivot"]))
                 self.assertAlmostEqual(offset[0] + x, centre[0], 2)
                 self.assertAlmostEqual(offset[1] - y, centre[1], 2)
+
+    def test_only_the_flags_that_templates_name_are_made(self):
+        self.enterContext(mock.patch.object(build, "PRODUCERS", (packaged,)))
+        template = self.source / "Flags.yaml"
+        template.parent.mkdir(parents=True)
+        template.write_text("CountryFlags: {listFlagSpite: [Flag_US, Flag_FR]}\n")
+        _, index = self.build()
+        self.assertEqual(list(index), ["Flag_FR", "Flag_US"])
+        self.assertEqual(index["Flag_FR"]["size"], list(packaged.FLAG_SIZE))
+
+        template.write_text("CountryFlags: {listFlagSpite: [Flag_US, Flag_QQ]}\n")
+        report, index = self.build()
+        self.assertEqual(report.ran, 0)
+        self.assertEqual([error.partition(": ")[0] for error in report.errors], [str(template)])
+        self.assertEqual(list(index), ["Flag_US"])
+        self.assertEqual([path.stem for path in self.out.glob("Sprites/Flag_*")], ["Flag_US"])
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 """Jobs for the content that comes from Debian packages: fonts and flags."""
 
+import re
 from functools import partial
 from pathlib import Path
 
@@ -16,18 +17,36 @@ FONTS = {
 }
 FLAG_PACKAGE = "iso-flags-png-320x240"
 FLAG_FOLDER = Path("/usr/share") / FLAG_PACKAGE
-FLAG_SIZE = (64, 48)
+FLAG_SIZE = (96, 72)
+# Only the flags that some template names are made: the package has over 250.
+FLAG_ADDRESS = re.compile(rb"\bFlag_([A-Z]{2})\b")
 
 
-def jobs(_source, out):
+def jobs(source, out):
     for address, (package, pattern) in FONTS.items():
         font = _installed(package, FONT_FOLDER.rglob(pattern))[0]
         target = out / "Fonts" / (address + font.suffix)
         yield Job([font], [target], partial(_copy, font, target))
 
-    for flag in _installed(FLAG_PACKAGE, FLAG_FOLDER.glob("??.png")):
-        target = sprite_path(out, f"Flag_{flag.stem.upper()}")
-        yield Job([flag], [target], partial(_shrink_flag, flag, target))
+    named = _named_flags(source)
+    if named and not FLAG_FOLDER.is_dir():
+        raise ContentError(f"the package {FLAG_PACKAGE} is not installed (see packages.txt)")
+    for code, template in named.items():
+        target = sprite_path(out, f"Flag_{code}")
+        flag = FLAG_FOLDER / f"{code.lower()}.png"
+        if flag.is_file():
+            yield Job([flag], [target], partial(_shrink_flag, flag, target))
+        else:
+            yield Job([template], [target], partial(_no_flag, code))
+
+
+def _named_flags(source):
+    """Each country code that a template names, with the first template that does."""
+    named = {}
+    for template in sorted(source.rglob("*.yaml")):
+        for code in FLAG_ADDRESS.findall(template.read_bytes()):
+            named.setdefault(code.decode(), template)
+    return dict(sorted(named.items()))
 
 
 def _installed(package, matches):
@@ -39,6 +58,10 @@ def _installed(package, matches):
 
 def _copy(path, target):
     write_if_changed(target, path.read_bytes())
+
+
+def _no_flag(code):
+    raise ContentError(f"{FLAG_PACKAGE} has no flag of {code}")
 
 
 def _shrink_flag(path, target):

@@ -46,7 +46,10 @@ public:
     explicit OpenTags(float fontSize) : fontSize(fontSize) {}
 
     /// False when `tag`, without its brackets, is none that we know.
+    /// Blanks before the closing bracket are allowed: "</size >".
     bool Apply(std::string_view tag) {
+        while (tag.ends_with(' '))
+            tag.remove_suffix(1);
         if (tag == "/color")
             return Close(colors);
         if (tag == "/size")

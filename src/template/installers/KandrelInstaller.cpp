@@ -19,6 +19,7 @@
 #include "template/controllers/KandrelAdsController.h"
 #include "template/controllers/KandrelGameSessionDataController.h"
 #include "template/controllers/KandrelLevelDataController.h"
+#include "template/controllers/LeaderboardSignals.h"
 #include "template/daily_reward/KandrelDailyRewardController.h"
 #include "template/feedback/KandrelSoundServices.h"
 #include "template/feedback/KandrelVFXSpawnService.h"
@@ -66,6 +67,15 @@ void InstallBindings(Container& container, std::shared_ptr<ObjectTemplate> toast
 }
 
 } // namespace KandrelServicesInstaller
+
+namespace KandrelLeaderboardInstaller {
+
+void InstallBindings(Container& container) {
+    container.DeclareSignals<NewAllTimeHighestScoreSignal, NewDayHighestScoreSignal, NewMonthHighestScoreSignal,
+                             NewYearHighestScoreSignal, NewWeekHighestScoreSignal>();
+}
+
+} // namespace KandrelLeaderboardInstaller
 
 namespace KandrelLocalDataInstaller {
 
@@ -151,6 +161,7 @@ void KandrelInstaller::InstallBindings(Container& container, std::shared_ptr<Obj
     container.Bind<CollectionNew::KandrelCollectionItemViewHelper>();
     KandrelDeclareSignalInstaller::InstallBindings(container);
     KandrelServicesInstaller::InstallBindings(container, std::move(toast));
+    KandrelLeaderboardInstaller::InstallBindings(container);
     KandrelLocalDataInstaller::InstallBindings(container);
     KandrelThirdPartyInstaller::InstallBindings(container);
     KandrelAdsInstaller::InstallBindings(container);

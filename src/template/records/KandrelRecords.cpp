@@ -5,6 +5,7 @@
 #include "template/controllers/KandrelFTUEDataController.h"
 #include "template/controllers/KandrelGameSessionDataController.h"
 #include "template/controllers/KandrelInventoryDataController.h"
+#include "template/controllers/KandrelLeaderBoardDataController.h"
 #include "template/controllers/KandrelLevelDataController.h"
 #include "template/controllers/KandrelSettingDataController.h"
 #include "template/daily_reward/KandrelDailyRewardController.h"
@@ -53,6 +54,10 @@ std::optional<std::type_index> KandrelFTUEData::ControllerType() const {
 
 std::optional<std::type_index> KandrelDailyRewardData::ControllerType() const {
     return typeid(KandrelDailyRewardController);
+}
+
+std::optional<std::type_index> KandrelLeaderBoardData::ControllerType() const {
+    return typeid(KandrelLeaderBoardDataController);
 }
 
 } // namespace Kandrel

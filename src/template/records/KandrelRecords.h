@@ -140,4 +140,18 @@ struct KandrelDailyRewardData final : KandrelRecord {
     DESCRIBE(KandrelDailyRewardData, (KandrelRecord), RewardStatus, LastRewardedDate, FirstTimeOpenedDate)
 };
 
+/// The player's best scores; `KandrelLeaderBoardDataController` alone changes them.
+struct KandrelLeaderBoardData final : KandrelRecord {
+    /// UTC year, month (1-12) and day of the month: the best of that day.
+    OrderedMap<int, OrderedMap<int, OrderedMap<int, int>>> YearToMonthToDayToHighestScore;
+    /// By whole weeks since Monday 0001-01-01 UTC.
+    OrderedMap<int, int> WeekIndexToHighestScore;
+    int AllTimeHighestScore = 0;
+
+    std::optional<std::type_index> ControllerType() const override;
+
+    DESCRIBE(KandrelLeaderBoardData, (KandrelRecord), YearToMonthToDayToHighestScore, WeekIndexToHighestScore,
+             AllTimeHighestScore)
+};
+
 } // namespace Kandrel

@@ -24,6 +24,7 @@ float WidthOf(std::string text) {
 TEST(RichText, KeepsAsTextWhatIsNoTag) {
     const std::pair<std::string_view, std::u32string_view> cases[] = {
         {"a<color=red>b</color></color>c", U"abc"},
+        {"<color=red >a</color >b< /color>", U"ab< /color>"},
         {"1 < 2 > 0 <3", U"1 < 2 > 0 <3"},
         {"<color=#12>x<size=0><size=><size=nan>", U"<color=#12>x<size=0><size=><size=nan>"},
         {"<color=#ff", U"<color=#ff"},
