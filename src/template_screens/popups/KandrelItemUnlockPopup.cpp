@@ -29,8 +29,8 @@ void KandrelItemUnlockPopupPresenter::Dispose() {
 }
 
 void KandrelItemUnlockPopupPresenter::OnClickGet() {
-    // The default placement stands for any.
-    if (!adService.IsRewardedAdReady(""))
+    // The default placement stands for any. Without a model there is no item to hand over.
+    if (!Model || !adService.IsRewardedAdReady(""))
         return;
     adService.ShowRewardedAd(*this, AdPlacement(), [this, itemId = Model->ItemId] {
         inventory.UpdateStatusItemData(itemId, KandrelItemData::Status::Owned);
