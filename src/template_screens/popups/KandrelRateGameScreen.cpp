@@ -3,7 +3,6 @@
 #include "engine/animation/Tweens.h"
 #include "engine/device/Device.h"
 #include "foundation/config/GameVersion.h"
-#include "template/rating/StoreRating.h"
 
 namespace Kandrel {
 
@@ -61,12 +60,8 @@ void KandrelRateGameScreenPresenter::OnClickStar(int count) {
 }
 
 void KandrelRateGameScreenPresenter::OnClickYes() {
-    if (lastStarCount == std::ssize(View->StarButtons)) {
+    if (lastStarCount == std::ssize(View->StarButtons))
         CurrentDevice().system.OpenUrl(storeUrl);
-        // So that a game need not ask a player who has been to the store again.
-        if (auto* rating = container.TryResolve<KandrelStoreRatingHandler>())
-            rating->SetRating(true);
-    }
     CloseView();
 }
 

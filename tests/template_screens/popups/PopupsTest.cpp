@@ -1,7 +1,6 @@
 #include "engine/ui/RectTransform.h"
 #include "services/ads/AdSignals.h"
 #include "support/StockScreenTest.h"
-#include "template/rating/StoreRating.h"
 #include "template_screens/home/HomeScreens.h"
 #include "template_screens/popups/KandrelConnectErrorPopup.h"
 #include "template_screens/popups/KandrelItemUnlockPopup.h"
@@ -107,7 +106,7 @@ TEST_F(PopupsTest, ATapOutsideClosesAllButTheConnectionPopupAndNoTouchGoesThroug
     EXPECT_EQ(home.clicks, "level ");
 }
 
-TEST_F(PopupsTest, AllStarsAndYesOpenTheStorePageAndRememberTheRating) {
+TEST_F(PopupsTest, AllStarsAndYesOpenTheStorePage) {
     Launch();
     auto& rate = Open<KandrelRateGameScreenPresenter>();
     const KandrelRateGameScreenView& view = *rate.View;
@@ -118,8 +117,6 @@ TEST_F(PopupsTest, AllStarsAndYesOpenTheStorePageAndRememberTheRating) {
 
     EXPECT_THAT(OpenedUrls(), ElementsAre(storePage));
     EXPECT_FALSE(IsOpen(rate));
-    Relaunch();
-    EXPECT_TRUE(Get<KandrelStoreRatingHandler>().IsRating());
 }
 
 TEST_F(PopupsTest, FewerStarsOnlyCloseAndTheChoiceLastsOneOpening) {
@@ -151,7 +148,6 @@ TEST_F(PopupsTest, FewerStarsOnlyCloseAndTheChoiceLastsOneOpening) {
 
     EXPECT_FALSE(IsOpen(rate));
     EXPECT_THAT(OpenedUrls(), ElementsAre());
-    EXPECT_FALSE(Get<KandrelStoreRatingHandler>().IsRating());
 }
 
 TEST_F(PopupsTest, ReconnectWaitsForTheFirstProbeAndGivesUpAfterFiveSeconds) {
