@@ -10,6 +10,11 @@
 #include "template_screens/leaderboard/KandrelLeaderboardPopup.h"
 #include "template_screens/level_select/KandrelLevelSelectScreen.h"
 #include "template_screens/older_collection/KandrelCollectionScreen.h"
+#include "template_screens/popups/KandrelConnectErrorPopup.h"
+#include "template_screens/popups/KandrelItemUnlockPopup.h"
+#include "template_screens/popups/KandrelRateGameScreen.h"
+#include "template_screens/popups/KandrelSettingPopup.h"
+#include "template_screens/popups/KandrelSuggestPopup.h"
 #include "template_screens/tutorial/FTUEListen.h"
 #include "template_screens/tutorial/KandrelFTUESystem.h"
 
@@ -25,6 +30,9 @@ void RegisterTemplateScreenTypes(TypeRegistry& types) {
               CollectionNew::ItemCollectionItemView, CollectionNew::TopButtonBarAdapter,
               CollectionNew::TopButtonBarItemView>();
     types.Add<KandrelCollectionScreenView, Collection::ItemCollectionAdapter, Collection::ItemCollectionItemView>();
+    // The settings button finds its popup among the registered types.
+    types.Add<KandrelConnectErrorPopupView, KandrelItemUnlockPopupView, KandrelRateGameScreenView,
+              KandrelSettingPopupView, KandrelSettingPopupPresenter, KandrelSuggestPopupView>();
     types.Add<CountryFlags, Demo, KandrelLeaderboardPopupView, KandrelLeaderboardAdapter, KandrelLeaderboardItemView>();
     types.Add<KandrelFTUESystem, KandrelFTUEController, KandrelFTUEControlElement, KandrelFTUEHelper,
               FTUEPassedLevelCondition, FTUELoseCountCondition, FTUEEnoughCurrencyCondition, FTUEListenScreenShow>();

@@ -5,8 +5,25 @@
 #include "support/TemplateApp.h"
 #include "template/controllers/KandrelLevelDataController.h"
 #include "template_screens/TemplateScreenTypes.h"
+#include "template_screens/home/HomeScreens.h"
 
 namespace Testing {
+
+/// A home that notes its clicks, so that a touch that gets through to it shows.
+class GamesHome final : public Kandrel::KandrelHomeSimpleScreenPresenter {
+public:
+    using KandrelHomeSimpleScreenPresenter::KandrelHomeSimpleScreenPresenter;
+
+    std::string clicks;
+
+private:
+    void OnClickPlay() override { clicks += "play "; }
+    void OnClickLevel() override { clicks += "level "; }
+    void OnClickShop() override { clicks += "shop "; }
+
+    DESCRIBE(GamesHome, (Kandrel::KandrelHomeSimpleScreenPresenter))
+    ATTRIBUTES(GamesHome, Brevant::ScreenInfoAttribute("KandrelHomeSimpleScreenView"))
+};
 
 /// Works the template's stock screens, as they are shipped, by touches.
 class StockScreenTest : public TemplateTest {

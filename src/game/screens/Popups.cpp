@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/core/Log.h"
+#include "template/internet/ConnectionProbe.h"
 
 namespace Quillaro {
 
@@ -45,20 +46,12 @@ Task<> NoInternetPopupPresenter::BindData() {
     return GamePopupPresenter::BindData();
 }
 
-Task<> NoInternetPopupPresenter::Probe(Scope&) {
-    const auto until = [start = Time::Now(TimeMode::Unscaled)](double elapsed) {
-        return Delay(start + elapsed - Time::Now(TimeMode::Unscaled), TimeMode::Unscaled);
-    };
+Task<> NoInternetPopupPresenter::Probe(Scope& opening) {
     ShowConnecting(true);
-    for (double check = 0.9; check < CheckTimeout; ++check) {
-        co_await until(check);
-        if (internet.IsInternetAvailable()) {
-            OnConnectSuccess();
-            co_return;
-        }
-    }
-    co_await until(CheckTimeout);
-    ShowConnecting(false);
+    if (co_await WaitForConnection(opening, internet, CheckTimeout))
+        OnConnectSuccess();
+    else
+        ShowConnecting(false);
 }
 
 void NoInternetPopupPresenter::ShowConnecting(bool isConnecting) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/config/GameVersion.h"
 #include "foundation/config/VykConfig.h"
 #include "services/Prelude.h"
 
@@ -10,7 +11,7 @@ class AnalyticConfig final : public IGameConfig {
 public:
     const std::string& AppsflyerDevKey() const { return appsflyerDevKeyAndroid; }
     /// The application's identifier.
-    static std::string AppsflyerAppId() { return "org.quillaro.game"; }
+    static std::string AppsflyerAppId() { return std::string(GameVersion::Identifier); }
     bool AppsflyerIsDebug() const { return appsflyerIsDebug; }
 
 private:

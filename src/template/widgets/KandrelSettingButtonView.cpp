@@ -13,23 +13,32 @@ constexpr float secondsBetweenEntries = 0.1f;
 
 } // namespace
 
+void KandrelSettingSwitches::Show(const KandrelSettingDataController& settings) const {
+    sound->SetOnOff(settings.IsSoundOn());
+    music->SetOnOff(settings.IsMusicOn());
+    vibration->SetOnOff(settings.IsVibrationOn());
+}
+
+void KandrelSettingSwitches::FlipOnClick(const Owner& owner, KandrelSettingDataController& settings) const {
+    using Settings = KandrelSettingDataController;
+    for (const auto& [control, flip] :
+         {std::pair{sound, &Settings::SetSoundOnOff}, std::pair{music, &Settings::SetMusicOnOff},
+          std::pair{vibration, &Settings::SetVibrationOnOff}}) {
+        control->Button().OnClick.Subscribe(owner, [switches = *this, &settings, flip] {
+            std::invoke(flip, settings);
+            switches.Show(settings);
+        });
+    }
+}
+
 void KandrelSettingButtonView::OnInjected() {
     SettingButton->OnClick.Subscribe(*this, &KandrelSettingButtonView::OnClick);
     if (!IsDropdown && !BG)
         return;
 
-    using Settings = KandrelSettingDataController;
-    const auto flipOnClick = [this](const Ref<KandrelOnOffButton>& control, void (Settings::*flip)()) {
-        control->Button().OnClick.Subscribe(*this, [this, flip] {
-            std::invoke(flip, *settings);
-            InitButton();
-        });
-    };
-    flipOnClick(MusicButton, &Settings::SetMusicOnOff);
-    flipOnClick(SoundButton, &Settings::SetSoundOnOff);
-    flipOnClick(VibrateButton, &Settings::SetVibrationOnOff);
+    Switches().FlipOnClick(*this, *settings);
     InitDropdown();
-    InitButton();
+    Switches().Show(*settings);
 }
 
 void KandrelSettingButtonView::InitDropdown() {
@@ -37,12 +46,6 @@ void KandrelSettingButtonView::InitDropdown() {
     BG->localScale = {1, 0, 1};
     for (const auto& entry : ButtonList)
         entry->localScale = Vector3(0);
-}
-
-void KandrelSettingButtonView::InitButton() {
-    SoundButton->SetOnOff(settings->IsSoundOn());
-    MusicButton->SetOnOff(settings->IsMusicOn());
-    VibrateButton->SetOnOff(settings->IsVibrationOn());
 }
 
 Task<> KandrelSettingButtonView::OnClick() {

@@ -12,6 +12,18 @@ public:
     virtual ~IKandrelSettingPopup() = default;
 };
 
+/// The sound, music and vibration switches of a view.
+struct KandrelSettingSwitches {
+    Ref<KandrelOnOffButton> sound;
+    Ref<KandrelOnOffButton> music;
+    Ref<KandrelOnOffButton> vibration;
+
+    /// Shows each as the settings stand.
+    void Show(const KandrelSettingDataController& settings) const;
+    /// A tap flips that setting, then shows all three anew.
+    void FlipOnClick(const Owner& owner, KandrelSettingDataController& settings) const;
+};
+
 /// Opens the settings popup or, as a drop-down, unfolds the sound, music and vibration switches.
 class KandrelSettingButtonView final : public Component {
 public:
@@ -31,7 +43,7 @@ public:
 private:
     void OnInjected() override;
     void InitDropdown();
-    void InitButton();
+    KandrelSettingSwitches Switches() const { return {SoundButton, MusicButton, VibrateButton}; }
     Task<> OpenPopup();
     Task<> Unfold();
     Task<> Fold();

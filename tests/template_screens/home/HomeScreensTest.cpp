@@ -10,20 +10,7 @@ namespace {
 
 class HomeScreensTest : public Testing::StockScreenTest {};
 
-class GamesHome final : public KandrelHomeSimpleScreenPresenter {
-public:
-    using KandrelHomeSimpleScreenPresenter::KandrelHomeSimpleScreenPresenter;
-
-    std::string clicks;
-
-private:
-    void OnClickPlay() override { clicks += "play "; }
-    void OnClickLevel() override { clicks += "level "; }
-    void OnClickShop() override { clicks += "shop "; }
-
-    DESCRIBE(GamesHome, (KandrelHomeSimpleScreenPresenter))
-    ATTRIBUTES(GamesHome, ScreenInfoAttribute("KandrelHomeSimpleScreenView"))
-};
+using Testing::GamesHome;
 
 TEST_F(HomeScreensTest, TheSimpleHomeCallsEachHookOnceHoweverOftenItWasOpened) {
     Launch();
