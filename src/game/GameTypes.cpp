@@ -5,6 +5,7 @@
 #include "game/bootstrap/ReservedData.h"
 #include "game/data/GameTables.h"
 #include "game/data/UserData.h"
+#include "game/debug/DebugAids.h"
 #include "game/level/StoryTypes.h"
 #include "game/screens/ChoiceScreens.h"
 #include "game/screens/DressUpScreens.h"
@@ -16,6 +17,9 @@
 #include "game/states/LevelStates.h"
 #include "game/states/OpeningStates.h"
 #include "game/text/Typewriter.h"
+#include "game/tool/ToolEditor.h"
+#include "game/tool/ToolInstaller.h"
+#include "game/tool/ToolScreen.h"
 #include "styling/hand/HandController.h"
 #include "styling/input/PlayerInputSystem.h"
 
@@ -34,6 +38,10 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Add<ChooseDiaryScreenView, ChooseBoyDollScreenView, CutDollScreenView, DressUpScreenView,
               DressUpBoyScreenView, PlayScreenView, NothingScreenView, WinScreenView, HomeScreenView>();
     types.Add<NoInternetPopupView, SettingPopupView, SettingButton>();
+    types.Add<ToolInstaller, ToolLoadingSceneInstaller, ToolLoadingScreenPresenter, ToolScreenPresenter,
+              ToolScreenView>();
+    types.Add<ToolController, ToolPage, ToolPaper, ToolCharacters, ToolEditor>();
+    types.Add<TestCode, TestSceneInstaller, CreativeController>();
     RegisterStoryTypes(types);
 }
 

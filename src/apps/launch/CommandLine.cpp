@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/headless/Headless.h"
+
 namespace Quillaro::Launch {
 namespace {
 
@@ -43,27 +45,59 @@ bool Parse(int argc, char** argv, const std::string& description, CommandLine& o
     return true;
 }
 
-void Run(CommandLine options) {
-    if (!exists(options.installation.builtContent / "sprites.json"))
-        throw std::runtime_error(fmt::format("The content is missing from {}; ./play builds it",
-                                             options.installation.builtContent.string()));
-    options.desktop.icon = options.installation.builtContent / "Sprites/AppIcon.png";
-    Platform::Desktop desktop(options.desktop);
-    Engine::App app(desktop.GetDevice(),
-                    {.contentFolders = {options.installation.builtContent, options.installation.assets},
-                     .registerTypes = RegisterAllTypes,
-                     .seed = std::random_device()()});
-    Start(app, options.launch);
-    app.Run();
+void CheckContent(const Platform::Installation& installation) {
+    if (!exists(installation.builtContent / "sprites.json"))
+        throw std::runtime_error(
+            fmt::format("The content is missing from {}; ./play builds it", installation.builtContent.string()));
+}
+
+Engine::AppSettings SettingsOf(const Platform::Installation& installation) {
+    return {.contentFolders = {installation.builtContent, installation.assets},
+            .registerTypes = RegisterAllTypes,
+            .seed = std::random_device()()};
 }
 
 } // namespace
 
+void RunInWindow(CommandLine options) {
+    CheckContent(options.installation);
+    options.desktop.icon = options.installation.builtContent / "Sprites/AppIcon.png";
+    Platform::Desktop desktop(options.desktop);
+    Engine::App app(desktop.GetDevice(), SettingsOf(options.installation));
+    Start(app, options.launch);
+    app.Run();
+}
+
+void RunHeadless(const CommandLine& options, double seconds) {
+    constexpr double frameSeconds = 1.0 / 60;
+    CheckContent(options.installation);
+    Platform::Headless machine(options.desktop.dataFolder);
+    machine.system.SetNetworkReachable(options.desktop.network == NetworkMode::On);
+    Engine::AppSettings settings = SettingsOf(options.installation);
+    // The calendar goes with the stepped time, or waits for a moment of the clock would be over at once.
+    const Engine::DateTime now = Engine::Calendar::UtcNow();
+    settings.calendar = {now, std::chrono::duration_cast<std::chrono::minutes>(Engine::Calendar::UtcOffsetAt(now))};
+    Engine::App app(machine.GetDevice(), settings);
+    Start(app, options.launch);
+    for (double elapsed = 0; !app.HasQuit(); elapsed += frameSeconds) {
+        if (elapsed > seconds)
+            throw std::runtime_error(fmt::format("Gave up after {} s of the app's time", seconds));
+        Engine::Scheduler::Current().SettleWorkers();
+        app.Frame(frameSeconds);
+    }
+}
+
 int RunOnDesktop(int argc, char** argv, const std::string& description, CommandLine options) {
-    try {
+    return ReportFailures([&] {
         if (Parse(argc, argv, description, options))
-            Run(options);
+            RunInWindow(options);
         return EXIT_SUCCESS;
+    });
+}
+
+int ReportFailures(const std::function<int()>& program) {
+    try {
+        return program();
     } catch (const CLI::ParseError& error) {
         fmt::print(stderr, "{} (see --help)\n", error.what());
         return usageError;

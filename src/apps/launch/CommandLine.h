@@ -16,4 +16,13 @@ struct CommandLine {
 /// whatever keeps it from starting into one line and a failing exit status.
 int RunOnDesktop(int argc, char** argv, const std::string& description, CommandLine defaults = {});
 
+/// Runs the app in a window until it quits. Throws what keeps it from starting.
+void RunInWindow(CommandLine options);
+/// Runs the app without a window or a loudspeaker, on stepped time, until it quits. Throws when that takes longer
+/// than `seconds` of its time.
+void RunHeadless(const CommandLine& options, double seconds);
+/// Calls `program` and gives its exit status. A bad argument or whatever it throws becomes one line on the error
+/// output and a failing status.
+int ReportFailures(const std::function<int()>& program);
+
 } // namespace Quillaro::Launch

@@ -25,8 +25,10 @@ void RegisterAllTypes(Engine::TypeRegistry& types) {
 }
 
 void Start(Engine::App& app, const Options& options) {
-    Platform::BindSdkStandIns(Engine::SceneLoader::Current().AppContainer(),
-                              {.remoteConfigFile = options.remoteConfig});
+    Engine::Container& container = Engine::SceneLoader::Current().AppContainer();
+    Platform::BindSdkStandIns(container, {.remoteConfigFile = options.remoteConfig});
+    if (options.bindings)
+        options.bindings(container);
     app.Launch("ProjectContext", options.firstScene);
 }
 

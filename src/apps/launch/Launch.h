@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "engine/App.h"
@@ -12,6 +13,8 @@ struct Options {
     /// A JSON file of remote values; empty for the stand-in's own.
     std::filesystem::path remoteConfig;
     std::string_view firstScene = "0.LoadingScene";
+    /// Binds what else the program gives the app's container.
+    std::function<void(Engine::Container&)> bindings;
 };
 
 /// The types of every layer above the engine, from the bottom up.

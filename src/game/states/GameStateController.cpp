@@ -19,11 +19,13 @@ void StateMachineController::OnTransition(std::type_index stateType) {
     currentState->Enter();
 }
 
-GameStateController::GameStateController(std::vector<IState*> states, SignalBus& signalBus)
+GameStateController::GameStateController(std::vector<IState*> states, SignalBus& signalBus,
+                                         std::vector<HeldGameFlow*> held)
     : StateMachineController(states) {
     signalBus.Subscribe<ChangeGameStateSignal>(
         *this, [this](const ChangeGameStateSignal& signal) { OnTransition(signal.Type); });
-    OnTransition(typeid(FirstTimeOpenGameState));
+    if (held.empty())
+        OnTransition(typeid(FirstTimeOpenGameState));
 }
 
 } // namespace Quillaro

@@ -25,10 +25,16 @@ private:
     DESCRIBE(StateMachineController, (IStateMachine))
 };
 
-/// The game's flow. It starts in `FirstTimeOpenGameState` and follows `ChangeGameStateSignal`.
+/// Bound where the game's states are wanted without its flow, as in the authoring scene.
+struct HeldGameFlow {
+    DESCRIBE(HeldGameFlow, ())
+};
+
+/// The game's flow. It starts in `FirstTimeOpenGameState`, unless a `HeldGameFlow` is bound, and follows
+/// `ChangeGameStateSignal`.
 class GameStateController final : public StateMachineController {
 public:
-    GameStateController(std::vector<IState*> states, SignalBus& signalBus);
+    GameStateController(std::vector<IState*> states, SignalBus& signalBus, std::vector<HeldGameFlow*> held);
 
     DESCRIBE(GameStateController, (StateMachineController))
 };

@@ -11,7 +11,9 @@ namespace Platform {
 
 struct Desktop::Machine {
     explicit Machine(const DesktopOptions& options)
-        : system(options), preferences(OpenSqlitePreferences(system.Facts().dataFolder)), window(options.title) {
+        : system(options), preferences(options.keepPreferences ? OpenSqlitePreferences(system.Facts().dataFolder)
+                                                               : std::make_unique<Preferences>()),
+          window(options.title) {
         window.SetIcon(options.icon);
         http.offline = options.network == NetworkMode::Off;
     }

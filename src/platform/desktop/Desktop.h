@@ -14,6 +14,8 @@ struct DesktopOptions {
     std::filesystem::path dataFolder;
     /// What the game is told about the network. `Off` also refuses every request.
     NetworkMode network = NetworkMode::Auto;
+    /// False for preferences that live in memory only and never touch `prefs.db`.
+    bool keepPreferences = true;
 };
 
 /// The player's computer. What keeps it from starting is thrown as one line that can be shown to her.

@@ -1,0 +1,285 @@
+#include "game/tool/ToolController.h"
+
+#include <fstream>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Json.h"
+#include "game/services/VectorConvertHelper.h"
+#include "platform/common/Installation.h"
+#include "styling/StylingApp.h"
+#include "support/ToolApp.h"
+
+namespace Quillaro {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using Testing::ToolApp;
+
+/// Keeps anyone, root too where the file system allows, from adding, replacing or removing files in the folder.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path folder) : folder(std::move(folder)) {
+        fs::permissions(this->folder, fs::perms::owner_read | fs::perms::owner_exec);
+        SetImmutable(true);
+    }
+    ~ReadOnlyFolder() {
+        SetImmutable(false);
+        fs::permissions(folder, fs::perms::owner_all);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool IsReadOnly() const { return !std::ofstream(folder / "probe"); }
+
+private:
+    void SetImmutable(bool immutable) const {
+        const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+        }
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+
+    fs::path folder;
+};
+
+std::vector<BookData> PageOf(const std::string& pageFile, int page) {
+    return Json::Deserialize<BookPages>(pageFile).at(page);
+}
+
+const BookData& EntryOf(const std::vector<BookData>& page, std::string_view item) {
+    const auto found = std::ranges::find(page, item, &BookData::Item);
+    if (found == page.end())
+        throw std::runtime_error(fmt::format("{} is not on the page", item));
+    return *found;
+}
+
+TEST(ToolTest, EveryShippedBookIsWrittenBackByteForByte) {
+    std::vector<std::optional<int>> books{std::nullopt};
+    for (int level = 1;
+         fs::exists(Platform::Installation::Find().assets / "QuillaroBase/BookDressUp" / (PageFileOf(level) + ".txt"));
+         ++level)
+        books.push_back(level);
+    ASSERT_GE(books.size(), 7u);
+
+    for (const std::optional<int> level : books) {
+        const std::string address = level ? PageFileOf(*level) : boyPageFile;
+        ToolApp tool({.level = level, .saveAndQuit = true, .files = {ToolApp::CopyOf(address)}});
+        tool.WaitUntilDone();
+        EXPECT_EQ(tool.session->error, "") << address;
+        EXPECT_EQ(tool.session->saves, 1) << address;
+        EXPECT_EQ(tool.Written(address), ToolApp::Shipped(address)) << address;
+
+        const ToolController& root = tool.Tool();
+        EXPECT_EQ(root.Object().name, level ? LevelManager::GetLevelName(*level) : boyPageFile);
+        EXPECT_EQ(root.level, level.value_or(0));
+        const auto pages = Json::Deserialize<BookPages>(ToolApp::Shipped(address));
+        ASSERT_EQ(root.maxPage, std::ssize(pages)) << address;
+        for (int page = 1; page <= root.maxPage; ++page) {
+            const ToolPage& laid = *root.listPage[page - 1];
+            EXPECT_EQ(laid.Object().name, std::to_string(page));
+            EXPECT_EQ(laid.Object().Parent()->name, fmt::format("Paper_{}", (page + 1) / 2));
+            EXPECT_EQ(laid.listItem.size(), pages.at(page).size()) << address << " page " << page;
+        }
+    }
+}
+
+TEST(ToolTest, DraggedItemsAreSavedWhereTheyWereDroppedAndTheBookLaysThemThere) {
+    const std::string address = PageFileOf(1);
+    std::string saved;
+    {
+        ToolApp tool({.files = {ToolApp::CopyOf(address)}});
+        tool.WaitUntilDone();
+        ToolEditor& editor = tool.Editor();
+        const ToolController& root = tool.Tool();
+        EXPECT_EQ(editor.Spread(), 1);
+        EXPECT_TRUE(root.listPage[0]->Object().IsActiveInHierarchy());
+        EXPECT_FALSE(root.listPage[2]->Object().IsActiveInHierarchy());
+
+        // Turning goes round at both ends.
+        tool.PressKey(Key::Right);
+        EXPECT_EQ(editor.Spread(), 2);
+        EXPECT_TRUE(root.listPage[2]->Object().IsActiveInHierarchy());
+        EXPECT_FALSE(root.listPage[0]->Object().IsActiveInHierarchy());
+        tool.PressKey(Key::Left);
+        tool.PressKey(Key::Left);
+        EXPECT_EQ(editor.Spread(), editor.SpreadCount());
+        tool.PressKey(Key::Home);
+        EXPECT_EQ(editor.Spread(), 1);
+
+        // Within its page, and across to the other one, where it goes to the end of the list.
+        const Ref<ItemDragController> hair = root.listPage[0]->listItem.at(0);
+        const Ref<ItemDragController> shoes = root.listPage[0]->listItem.at(1);
+        ASSERT_EQ(hair->Object().name, "Hair_ChestnutWaves");
+        ASSERT_EQ(shoes->Object().name, "Shoes_MaryJanes");
+        for (const auto& [item, by] : {std::pair(hair, Vector2(0.6f, -0.4f)), {shoes, {4.5f, 0}}}) {
+            const Vector2 grab = tool.ToScreen(item->Object());
+            tool.Drag(grab, grab + tool.ToScreen(by) - tool.ToScreen(Vector2(0)));
+        }
+        EXPECT_TRUE(editor.HasChanges());
+        EXPECT_EQ(root.listPage[0]->listItem.size(), 3u);
+        EXPECT_EQ(root.listPage[1]->listItem.back(), shoes);
+        EXPECT_NEAR(hair->Object().localPosition.x, -0.75f, 0.02f);
+        EXPECT_NEAR(hair->Object().localPosition.y, 1.4f, 0.02f);
+        EXPECT_NEAR(shoes->Object().localPosition.x, -0.15f, 0.02f);
+
+        tool.PressKey(Key::Return);
+        EXPECT_EQ(tool.session->saves, 1);
+        EXPECT_FALSE(editor.HasChanges());
+        saved = tool.Written(address);
+        // Dropped places are written in hundredths.
+        const std::string hairAt = EntryOf(PageOf(saved, 1), "Hair_ChestnutWaves").OffSet;
+        EXPECT_EQ(hairAt, VectorConvertHelper::Vector3ToString(hair->Object().localPosition));
+        EXPECT_THAT(hairAt, testing::MatchesRegex(R"(-?[0-9]+(\.[0-9]{1,2})?\|-?[0-9]+(\.[0-9]{1,2})?\|0)"));
+        EXPECT_EQ(PageOf(saved, 2).back().Item, "Shoes_MaryJanes");
+        EXPECT_EQ(Json::Serialize(PageOf(saved, 3)), Json::Serialize(PageOf(ToolApp::Shipped(address), 3)));
+    }
+    {
+        ToolApp reopened({.files = {{address + ".txt", saved}}});
+        reopened.WaitUntilDone();
+        const auto& hair = *reopened.Tool().listPage[0]->listItem.at(0);
+        EXPECT_EQ(VectorConvertHelper::Vector3ToString(hair.Object().localPosition),
+                  EntryOf(PageOf(saved, 1), "Hair_ChestnutWaves").OffSet);
+    }
+
+    StylingApp game({.files = {{address + ".txt", saved}}});
+    const Ref<ItemDragController> hair = StylingApp::Item("Hair_ChestnutWaves");
+    ASSERT_TRUE(hair);
+    EXPECT_EQ(hair->Object().localPosition,
+              VectorConvertHelper::ParseStringToVector3(EntryOf(PageOf(saved, 1), "Hair_ChestnutWaves").OffSet));
+    EXPECT_EQ(std::ranges::count(game.Level().ListLeft, Ref<SceneObject>(hair->Object())), 1);
+    const Ref<ItemDragController> shoes = StylingApp::Item("Shoes_MaryJanes");
+    ASSERT_TRUE(shoes);
+    EXPECT_EQ(shoes->Object().localPosition,
+              VectorConvertHelper::ParseStringToVector3(EntryOf(PageOf(saved, 2), "Shoes_MaryJanes").OffSet));
+}
+
+TEST(ToolTest, AnUnknownLevelOrAnUnwritableFolderIsToldAndLeavesTheOldFile) {
+    const std::string address = PageFileOf(1);
+    {
+        ToolApp tool({.level = 99, .saveAndQuit = true, .files = {ToolApp::CopyOf(address)}});
+        tool.WaitUntilDone();
+        EXPECT_TRUE(tool.app.HasQuit());
+        EXPECT_THAT(tool.session->error, HasSubstr("There is no level 99"));
+        EXPECT_EQ(tool.session->saves, 0);
+        EXPECT_EQ(tool.Written(address), ToolApp::Shipped(address));
+        EXPECT_FALSE(fs::exists(tool.content.Path() / (PageFileOf(99) + ".txt")));
+    }
+    {
+        ToolApp tool({.saveAndQuit = true, .files = {ToolApp::CopyOf(address)}});
+        const ReadOnlyFolder locked(tool.content.Path());
+        if (!locked.IsReadOnly())
+            GTEST_SKIP() << "This file system lets root write into any folder";
+        tool.WaitUntilDone();
+        EXPECT_TRUE(tool.app.HasQuit());
+        EXPECT_THAT(tool.session->error, HasSubstr(address));
+        EXPECT_EQ(tool.session->saves, 0);
+        EXPECT_EQ(tool.Written(address), ToolApp::Shipped(address));
+    }
+    {
+        // At the desk the tool stays open, and says so.
+        ToolApp tool({.files = {ToolApp::CopyOf(address)}});
+        tool.WaitUntilDone();
+        const ReadOnlyFolder locked(tool.content.Path());
+        tool.PressKey(Key::Return);
+        EXPECT_THAT(tool.log.TakeErrors(), testing::ElementsAre(HasSubstr(address)));
+        EXPECT_FALSE(tool.app.HasQuit());
+        EXPECT_EQ(tool.session->saves, 0);
+        EXPECT_EQ(tool.session->error, "");
+        EXPECT_EQ(tool.Written(address), ToolApp::Shipped(address));
+    }
+}
+
+TEST(ToolTest, TheAuthorsOperationsCollectRenameReportAndClear) {
+    const std::string address = PageFileOf(2);
+    ToolApp tool({.level = 2, .files = {ToolApp::CopyOf(address)}});
+    tool.WaitUntilDone();
+    ToolController& root = tool.Tool();
+    const int pages = root.maxPage;
+    ASSERT_GE(pages, 4);
+
+    for (const Ref<ToolPage>& page : root.listPage)
+        page->Object().name = "Untitled";
+    root.RenameAll();
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_EQ(root.listPage[page - 1]->Object().name, std::to_string(page));
+
+    root.TestDebug();
+    const std::vector<std::string> lines = tool.log.TakeErrors();
+    ASSERT_EQ(std::ssize(lines), 4 * pages);
+    EXPECT_THAT(lines[0], HasSubstr("1"));
+    EXPECT_THAT(lines[2], HasSubstr("-3|-4.1|0"));
+    EXPECT_THAT(lines[3], HasSubstr("----"));
+    EXPECT_THAT(lines[4 * 3], HasSubstr("2")); // Page 4 lies in the second spread.
+    EXPECT_THAT(lines[4 * 3 + 1], HasSubstr("4"));
+    EXPECT_THAT(lines[4 * 3 + 2], HasSubstr("3|-4.1|0"));
+
+    root.EnableAll();
+    EXPECT_TRUE(std::ranges::all_of(root.listPage, [](const auto& page) { return page->Object().IsActiveSelf(); }));
+    root.DisableAll();
+    EXPECT_TRUE(std::ranges::none_of(root.listPage, [](const auto& page) { return page->Object().IsActiveSelf(); }));
+
+    // An emptied page is written as an empty list; the last spread's paper takes its pages with it.
+    const Ref<ItemDragController> gone = root.listPage[1]->listItem.at(0);
+    root.listPage[1]->DestroyAllChild();
+    EXPECT_FALSE(gone);
+    root.listPage[1]->GetElement();
+    root.listPage.back()->Object().Parent()->Get<ToolPaper>().DestroyAllChild();
+    root.GetAllComponent();
+    root.SetUpConfig();
+    EXPECT_EQ(root.maxPage, pages - 2);
+    root.SaveData();
+    const std::string first = tool.Written(address);
+    root.SaveData();
+    EXPECT_EQ(tool.Written(address), first);
+    EXPECT_THAT(first, HasSubstr(R"("2":[])"));
+    EXPECT_EQ(std::ssize(Json::Deserialize<BookPages>(first)), pages - 2);
+
+    // Only a root named after a level or the boy's book is configured.
+    root.Object().name = "Book";
+    root.level = 5;
+    root.maxPage = 1;
+    root.SetUpConfig();
+    EXPECT_EQ(root.level, 5);
+    EXPECT_EQ(root.maxPage, 1);
+    root.Object().name = "Level_12";
+    root.SetUpConfig();
+    EXPECT_EQ(root.level, 12);
+    EXPECT_EQ(root.PageFile(), "DressUp_Level_12");
+    root.Object().name = boyPageFile;
+    EXPECT_EQ(root.PageFile(), boyPageFile);
+}
+
+TEST(ToolTest, OlderItemsAreClearedFromTheCharacters) {
+    ToolApp tool({.files = {ToolApp::CopyOf(PageFileOf(1))}});
+    tool.WaitUntilDone();
+    World& world = World::Current();
+    SceneObject& characters = world.Create("Characters");
+    auto& clearing = characters.Add<ToolCharacters>();
+    SceneObject& girl = world.Create("Girl", characters);
+    world.Create("Hat", girl).Add<ItemDrag>();
+    SceneObject& shoe = world.Create("Shoe", characters);
+    shoe.Add<ItemDrag>();
+    shoe.SetActive(false);
+    const Ref<SceneObject> plain = world.Create("Plain", characters);
+
+    clearing.DestroyAllItem();
+    EXPECT_EQ(clearing.listItem.size(), 2u);
+    EXPECT_EQ(characters.Children().size(), 2u);
+    EXPECT_TRUE(plain);
+    ToolCharacters::DestroyAllChild(characters);
+    EXPECT_FALSE(plain);
+    EXPECT_TRUE(characters.Children().empty());
+}
+
+} // namespace
+} // namespace Quillaro
