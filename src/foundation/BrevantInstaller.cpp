@@ -27,8 +27,8 @@ void BrevantInstaller::InstallBindings(Container& container) {
     container.Bind<HandleLocalUserDataServices>().As<IHandleUserDataServices>();
     container.DeclareSignals<UserDataLoadedSignal>();
     container.Bind<PlayerState>();
-    container.Bind<LoadImageHelper>();
     container.Bind<Fps>().FromNewObject().Eager();
+    container.Bind<LoadImageHelper>();
 
     Rowvane::BlueprintServicesInstaller::InstallBindings(container);
     ScreenFlowInstaller::InstallBindings(container);

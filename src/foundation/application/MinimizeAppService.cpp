@@ -5,18 +5,20 @@ namespace Brevant {
 // The signals are guarded: a subscriber that throws must not cost the player the save.
 
 void MinimizeAppService::OnApplicationPause(bool paused) {
-    Log::Guard([&] { signalBus->Fire(ApplicationPauseSignal{paused}); });
+    applicationPauseSignal.PauseStatus = paused;
+    Log::Guard([&] { signalBus->Fire(applicationPauseSignal); });
     const DateTime now = Calendar::UtcNow();
     if (paused) {
         timeBeforeAppPause = now;
         handleUserDataServices->SaveAll();
     } else {
-        signalBus->Fire(UpdateTimeAfterFocusSignal{TotalSeconds(now - timeBeforeAppPause)});
+        updateTimeAfterFocusSignal.MinimizeTime = TotalSeconds(now - timeBeforeAppPause);
+        signalBus->Fire(updateTimeAfterFocusSignal);
     }
 }
 
 void MinimizeAppService::OnApplicationQuit() {
-    Log::Guard([&] { signalBus->Fire(ApplicationQuitSignal{}); });
+    Log::Guard([&] { signalBus->Fire(applicationQuitSignal); });
     handleUserDataServices->SaveAll();
 }
 

@@ -14,6 +14,10 @@ private:
 
     Injected<SignalBus> signalBus;
     Injected<IHandleUserDataServices> handleUserDataServices;
+    // One instance of each for every firing: a subscriber that keeps a reference sees the later values.
+    ApplicationPauseSignal applicationPauseSignal;
+    ApplicationQuitSignal applicationQuitSignal;
+    UpdateTimeAfterFocusSignal updateTimeAfterFocusSignal;
     /// UTC, so that a change to summer time or of zone is not taken for time away.
     DateTime timeBeforeAppPause;
 

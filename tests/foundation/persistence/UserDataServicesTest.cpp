@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <set>
 
 #include "engine/core/Json.h"
 #include "foundation/application/ApplicationSignals.h"
+#include "foundation/application/MinimizeAppService.h"
 #include "foundation/persistence/IHandleUserDataServices.h"
 #include "foundation/sound/SoundSetting.h"
 #include "platform/common/SqlitePreferences.h"
@@ -119,10 +121,12 @@ TEST(MinimizeAppService, ReportsTheTimeAwayAndSavesEvenIfASubscriberFails) {
     FoundationApp app;
     Scope scope;
     std::vector<bool> pauses;
+    std::set<const ApplicationPauseSignal*> instances;
     double away = 0;
     SignalBus& bus = app.Get<SignalBus>();
     bus.Subscribe<ApplicationPauseSignal>(scope, [&](const ApplicationPauseSignal& signal) {
         pauses.push_back(signal.PauseStatus);
+        instances.insert(&signal);
         if (signal.PauseStatus)
             throw std::runtime_error("Careless subscriber");
     });
@@ -136,6 +140,12 @@ TEST(MinimizeAppService, ReportsTheTimeAwayAndSavesEvenIfASubscriberFails) {
     app.Skip(90);
     app.Send(WindowEvents::Pause{false});
     EXPECT_THAT(pauses, ElementsAre(true, false));
+    // One instance, kept by the service, so that a subscriber that holds on to it sees the later values.
+    ASSERT_EQ(instances.size(), 1);
+    const auto service = reinterpret_cast<std::uintptr_t>(&app.Get<MinimizeAppService>());
+    const auto kept = reinterpret_cast<std::uintptr_t>(*instances.begin());
+    EXPECT_TRUE(kept >= service && kept < service + sizeof(MinimizeAppService));
+    EXPECT_FALSE((*instances.begin())->PauseStatus);
     EXPECT_NEAR(away, 90, 0.1);
 }
 
