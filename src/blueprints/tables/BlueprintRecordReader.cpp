@@ -11,7 +11,10 @@ namespace {
 template <class Read>
 void NamingTheCell(const TypeInfo& table, std::string_view member, const CsvRow& row, Read read) {
     const auto describe = [&](const std::exception& error) {
-        return fmt::format("{} - {}- {}: {}", table.fullName, member, row.Locate(member), error.what());
+        std::string message = fmt::format("{} - {}- {}", table.fullName, member, error.what());
+        if (!message.ends_with('\n'))
+            message += '\n';
+        return message + "    At: " + row.Locate(member);
     };
     try {
         read();

@@ -144,8 +144,10 @@ TEST_F(BlueprintTables, TheRecordsKeyWinsAndANestedRecordNeedsItsOwn) {
 
 TEST_F(BlueprintTables, AFaultNamesItsPlaceAndKeepsTheRowsBeforeIt) {
     const std::pair<std::string, std::string> faults[] = {
-        {"x,B,,,,", "Stories - Level- row 4, column Level: The conversion cannot be performed."},
-        {"2,B,calm,first,,", "Acts - Scene- row 4, column Scene"},
+        {"x,B,,,,", "Stories - Level- The conversion cannot be performed.\n    Text: 'x'\n    MemberType: int\n"
+                    "    At: row 4, column Level"},
+        {"2,B,calm,first,,", "Acts - Scene- The conversion cannot be performed.\n    Text: 'first'\n"
+                             "    MemberType: int\n    At: row 4, column Scene"},
         {"1,B,,,,", "row 4, column Level: the key '1' has already been added"},
         {",,calm,1,,", "row 4, column Scene: the key '1' has already been added"},
         {"2,\"B,,,,\r\n3,C,,,,", "row 4: a quoted cell is never closed"},
