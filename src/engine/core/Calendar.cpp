@@ -14,8 +14,9 @@ using namespace std::chrono;
 
 namespace {
 
-/// The date library works out the seconds of a time even when it could not read them, from memory that was never set.
-/// So a time reaches it only with all three parts there: hours and minutes of one or two digits, then seconds.
+/// The date library computes with parts of a time that it could not read: seconds from memory that was never set, and
+/// the zone of a sign alone, whose unset value it negates. So a time reaches it only whole: hours and minutes of one or
+/// two digits, then seconds, and a digit after any sign.
 bool HasWholeTime(std::string_view text) {
     const std::size_t start = text.find_first_of("T ");
     if (start == text.npos)
@@ -27,7 +28,11 @@ bool HasWholeTime(std::string_view text) {
             return false;
         rest.remove_prefix(digits + 1);
     }
-    return !rest.empty() && std::isdigit(static_cast<unsigned char>(rest.front()));
+    const auto isDigitAt = [&](std::size_t at) {
+        return at < rest.size() && std::isdigit(static_cast<unsigned char>(rest[at]));
+    };
+    const std::size_t sign = rest.find_first_of("+-");
+    return isDigitAt(0) && (sign == rest.npos || isDigitAt(sign + 1));
 }
 
 } // namespace
