@@ -12,6 +12,31 @@ namespace Engine {
 
 using namespace std::chrono;
 
+namespace {
+
+/// The date library computes with parts of a time that it could not read: seconds from memory that was never set, and
+/// the zone of a sign alone, whose unset value it negates. So a time reaches it only whole: hours and minutes of one or
+/// two digits, then seconds, and a digit after any sign.
+bool HasWholeTime(std::string_view text) {
+    const std::size_t start = text.find_first_of("T ");
+    if (start == text.npos)
+        return true;
+    std::string_view rest = text.substr(start + 1);
+    for (int part = 0; part < 2; ++part) {
+        const std::size_t digits = std::min(rest.find_first_not_of("0123456789"), rest.size());
+        if (digits == 0 || digits > 2 || !rest.substr(digits).starts_with(':'))
+            return false;
+        rest.remove_prefix(digits + 1);
+    }
+    const auto isDigitAt = [&](std::size_t at) {
+        return at < rest.size() && std::isdigit(static_cast<unsigned char>(rest[at]));
+    };
+    const std::size_t sign = rest.find_first_of("+-");
+    return isDigitAt(0) && (sign == rest.npos || isDigitAt(sign + 1));
+}
+
+} // namespace
+
 DateTime DateTime::From(int year, unsigned month, unsigned day, TimeSpan timeOfDay, Zone zone) {
     const year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
     if (year < 1 || year > 9999 || month > 12 || day > 31 || !date.ok())
@@ -47,6 +72,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
         {"%FT%TZ", Zone::Utc},        {"%FT%T%Ez", Zone::Local}, {"%FT%T", Zone::Unspecified},
         {"%F %T", Zone::Unspecified}, {"%F", Zone::Unspecified},
     };
+    if (!HasWholeTime(text))
+        return std::nullopt;
     for (const auto& [format, zone] : forms) {
         std::istringstream stream{std::string(text)};
         date::sys_time<TimeSpan> moment;

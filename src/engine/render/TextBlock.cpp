@@ -120,7 +120,8 @@ TextLayout::TextLayout(const TextSettings& settings, Vector2 box) : fontSize(set
         top -= LineHeight(*font, line) * settings.lineSpacing * fontSize;
     }
     if (!settings.unseenTail.empty())
-        characters.resize(std::min(characters.size(), ParseRichText(settings.text, 1, settings.richText).size()));
+        characters.resize(
+            std::min(characters.size(), ParseRichText(settings.text, settings.fontSize, settings.richText).size()));
 }
 
 const TextLayout& TextBlock::Cache::For(const TextSettings& wanted, Vector2 wantedBox) {

@@ -74,5 +74,14 @@ TEST(TextLayout, AlignsKernsAndShrinks) {
     EXPECT_EQ(TextLayout({.text = "W", .minFontSize = 10}, box).fontSize, 36);
 }
 
+TEST(TextLayout, ShowsWhatIsTypedWhereTheWholeTextWillStand) {
+    const Testing::TestApp app;
+    // A size tag is read against the label's size, here 36, in the typed part as in the whole.
+    const TextLayout typing({.text = "<size=150>Hi</size> th", .unseenTail = "ere"}, {1000, 500});
+    const TextLayout whole({.text = "<size=150>Hi</size> there"}, {1000, 500});
+    EXPECT_EQ(Lines(typing), "Hi th");
+    EXPECT_EQ(typing.characters.back().pen, whole.characters[4].pen);
+}
+
 } // namespace
 } // namespace Engine
