@@ -23,8 +23,6 @@ public:
         });
     }
 
-    std::size_t CountIdle() const { return idle->size(); }
-
 private:
     Container& container;
     std::shared_ptr<std::vector<std::shared_ptr<T>>> idle = std::make_shared<std::vector<std::shared_ptr<T>>>();
