@@ -32,7 +32,6 @@ class Collider2D : public Component {
 public:
     /// In the world.
     Rect Bounds() const { return ToWorld().Bounds(LocalBounds()); }
-    bool OverlapPoint(Vector2 world) const { return Cast(world, {}).has_value(); }
     /// How many times `direction` from `origin` the ray enters the shape; 0 when it starts inside.
     std::optional<float> Cast(Vector2 origin, Vector2 direction) const;
 
