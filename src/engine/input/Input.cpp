@@ -59,7 +59,7 @@ void InputState::TakePointerEvents() {
 
     const Button& finger = buttons.front();
     isTouching = finger.held || finger.wentUp;
-    touch = {position, finger.wentDown ? Vector2() : position - before, TouchPhase::Began};
+    touch = {position, TouchPhase::Began};
     if (finger.wentUp)
         touch.phase = cancelled ? TouchPhase::Canceled : TouchPhase::Ended;
     else if (!finger.wentDown)

@@ -17,7 +17,6 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
     /// Screen pixels, y up.
     Vector2 position{};
-    Vector2 deltaPosition{};
     TouchPhase phase = TouchPhase::Began;
 };
 
