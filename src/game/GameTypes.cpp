@@ -20,8 +20,6 @@
 #include "game/tool/ToolEditor.h"
 #include "game/tool/ToolInstaller.h"
 #include "game/tool/ToolScreen.h"
-#include "styling/hand/HandController.h"
-#include "styling/input/PlayerInputSystem.h"
 
 namespace Quillaro {
 

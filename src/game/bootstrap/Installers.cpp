@@ -9,7 +9,6 @@
 #include "game/services/CommonService.h"
 #include "game/services/ItemService.h"
 #include "game/services/QuillaroSoundService.h"
-#include "game/services/VectorConvertHelper.h"
 #include "game/states/GameState.h"
 #include "game/states/GameStateController.h"
 #include "screenflow/manager/ScreenManager.h"
