@@ -62,13 +62,7 @@ bool Parse(int argc, char** argv, Arguments& arguments) {
                     "Templates, scenes, tables and page files to use in place of Assets/")
         ->check(CLI::ExistingDirectory)
         ->option_text("DIR");
-    try {
-        parser.parse(argc, argv);
-    } catch (const CLI::Success& request) {
-        parser.exit(request);
-        return false;
-    }
-    return true;
+    return Launch::ParseArguments(parser, argc, argv);
 }
 
 int Run(int argc, char** argv) {

@@ -35,12 +35,8 @@ bool Parse(int argc, char** argv, const std::string& description, CommandLine& o
     parser.add_option("--remote-config", options.launch.remoteConfig, "A JSON file of remote values")
         ->check(CLI::ExistingFile)
         ->option_text("FILE");
-    try {
-        parser.parse(argc, argv);
-    } catch (const CLI::Success& request) {
-        parser.exit(request);
+    if (!ParseArguments(parser, argc, argv))
         return false;
-    }
     options.desktop.network = networkModes.at(network);
     return true;
 }
@@ -58,6 +54,16 @@ Engine::AppSettings SettingsOf(const Platform::Installation& installation) {
 }
 
 } // namespace
+
+bool ParseArguments(CLI::App& parser, int argc, char** argv) {
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        parser.exit(request);
+        return false;
+    }
+    return true;
+}
 
 void RunInWindow(CommandLine options) {
     CheckContent(options.installation);

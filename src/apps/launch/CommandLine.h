@@ -4,6 +4,10 @@
 #include "platform/common/Installation.h"
 #include "platform/desktop/Desktop.h"
 
+namespace CLI {
+class App;
+} // namespace CLI
+
 namespace Quillaro::Launch {
 
 struct CommandLine {
@@ -15,6 +19,10 @@ struct CommandLine {
 /// The whole `main` of a program in a window: reads the arguments over `defaults`, runs until the app quits, and turns
 /// whatever keeps it from starting into one line and a failing exit status.
 int RunOnDesktop(int argc, char** argv, const std::string& description, CommandLine defaults = {});
+
+/// Reads the arguments into `parser`'s options. False when they only asked for help or the version, which has then been
+/// printed. Throws what is wrong with them.
+bool ParseArguments(CLI::App& parser, int argc, char** argv);
 
 /// Runs the app in a window until it quits. Throws what keeps it from starting.
 void RunInWindow(CommandLine options);
