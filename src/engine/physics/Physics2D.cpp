@@ -47,7 +47,7 @@ void Physics2D::Collect(const SceneObject& object, const Ray& ray, DrawOrder gro
         rank = renderer->SortingRank();
 
     for (const auto& component : object.Components()) {
-        auto* collider = component->IsRunning() ? dynamic_cast<Collider2D*>(component.get()) : nullptr;
+        auto* collider = component->IsRunning() ? Cast<Collider2D>(component.get()) : nullptr;
         const std::optional<float> distance = collider ? collider->Cast(ray.origin, ray.direction) : std::nullopt;
         if (distance && *distance <= ray.length)
             candidates.push_back({collider, *distance, groups.Within(rank, sequence), nextSequence++});
@@ -80,7 +80,7 @@ void Physics2D::Send(void (IMouseHandler::*callback)()) const {
     // A copy, because a handler may add or destroy components.
     const std::vector components(pressed->Components().begin(), pressed->Components().end());
     for (const auto& component : components) {
-        auto* handler = dynamic_cast<IMouseHandler*>(component.get());
+        auto* handler = Cast<IMouseHandler>(component.get());
         try {
             if (handler && component->IsRunning())
                 (handler->*callback)();

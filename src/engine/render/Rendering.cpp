@@ -53,10 +53,10 @@ void Rendering::Collect(const SceneObject& object, const Matrix& parentToWorld) 
     for (const auto& component : object.Components()) {
         if (!component->IsRunning())
             continue;
-        if (auto* renderer = dynamic_cast<Renderer*>(component.get()))
+        if (auto* renderer = Cast<Renderer>(component.get()))
             open.push_back({renderer->SortingRank(), nextSequence++, renderer, Affine::Flatten(toWorld)});
         else if (!group)
-            group = dynamic_cast<const SortingGroup*>(component.get());
+            group = Cast<const SortingGroup>(component.get());
     }
     for (const auto& child : object.Children()) {
         if (child->IsActiveInHierarchy())

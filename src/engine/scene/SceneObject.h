@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/core/Cast.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeOf.h"
 #include "engine/scene/Component.h"
@@ -71,7 +72,7 @@ public:
     template <class T>
     T* TryGet() const {
         for (const auto& component : components) {
-            if (T* found = dynamic_cast<T*>(component.get()))
+            if (T* found = Cast<T>(component.get()))
                 return found;
         }
         return nullptr;
@@ -99,7 +100,7 @@ public:
     std::vector<Ref<T>> GetAllInChildren(bool includeInactive = false) const {
         std::vector<Ref<T>> found;
         for (Component* component : ComponentsInChildren(includeInactive)) {
-            if (T* typed = dynamic_cast<T*>(component))
+            if (T* typed = Cast<T>(component))
                 found.emplace_back(typed);
         }
         return found;

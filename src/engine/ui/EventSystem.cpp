@@ -19,7 +19,7 @@ std::vector<Ref<Component>> HandlersOn(const Ref<SceneObject>& object) {
     std::vector<Ref<Component>> handlers;
     if (object) {
         for (const auto& component : object->Components()) {
-            if (component->IsRunning() && dynamic_cast<Handler*>(component.get()))
+            if (component->IsRunning() && Cast<Handler>(component.get()))
                 handlers.emplace_back(*component);
         }
     }

@@ -59,7 +59,7 @@ void ContentSizeFitter::Fit() {
         if (!(axis == 0 ? fitWidth : fitHeight))
             continue;
         for (const auto& component : Object().Components()) {
-            const auto* widget = dynamic_cast<const IWidget*>(component.get());
+            const auto* widget = Cast<const IWidget>(component.get());
             if (const auto length = widget ? widget->PreferredLength(axis) : std::nullopt)
                 rect.SetSize(axis, *length);
         }

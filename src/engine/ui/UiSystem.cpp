@@ -18,7 +18,7 @@ void ForEachWidget(const SceneObject& object, Visit visit) {
         Component& component = *object.Components()[i];
         if (!component.IsRunning() || component.Reflected().type == rectangle)
             continue;
-        if (auto* widget = dynamic_cast<IWidget*>(&component))
+        if (auto* widget = Cast<IWidget>(&component))
             Log::Guard([&] { visit(*widget); }, [&] { return component.DebugName(); });
     }
 }

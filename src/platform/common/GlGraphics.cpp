@@ -61,6 +61,39 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
+/// The next mipmap level: each pixel the mean of two by two, an odd last row or column left out as OpenGL does.
+/// Software OpenGL takes far longer over glGenerateMipmap, and builds a shader for it at the first call.
+Pixels HalfOf(const Pixels& level) {
+    Pixels half(glm::max(level.size / 2, 1));
+    const PixelSize step = glm::min(level.size - 1, 1);
+    for (int row = 0; row < half.size.y; ++row) {
+        for (int column = 0; column < half.size.x; ++column) {
+            const int x = column * 2;
+            const int y = row * 2;
+            const std::array corners{level.At(x, y), level.At(x + step.x, y), level.At(x, y + step.y),
+                                     level.At(x + step.x, y + step.y)};
+            const auto mean = [&](std::uint8_t Pixel::* channel) {
+                return std::uint8_t(
+                    (corners[0].*channel + corners[1].*channel + corners[2].*channel + corners[3].*channel + 2) / 4);
+            };
+            half.At(column, row) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+/// Every level below the picture's, down to one pixel.
+void UploadMipmaps(const Pixels& picture) {
+    if (picture.size.x < 1 || picture.size.y < 1)
+        return;
+    Pixels level;
+    for (int index = 1; (index == 1 ? picture : level).size != PixelSize(1); ++index) {
+        level = HalfOf(index == 1 ? picture : level);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.data.data());
+    }
+}
+
 void Clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -104,7 +137,7 @@ TextureId GlGraphics::CreateTexture(const Pixels& pixels, bool mipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     if (mipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadMipmaps(pixels);
     return TextureId{name};
 }
 

@@ -44,17 +44,20 @@ std::optional<glm::uvec2> DeclaredSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// Converted straight into the result, without a third copy of a picture that may be large.
 Pixels Premultiplied(const Surface& source) {
-    const Surface rgba(
-        Required(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert a picture"));
-    Pixels pixels({rgba->w, rgba->h});
-    for (int row = 0; row < rgba->h; ++row) {
-        const auto* from = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(row) * rgba->pitch;
-        Pixel* to = &pixels.At(0, row);
-        for (int column = 0; column < rgba->w; ++column, from += 4) {
-            const auto scaled = [alpha = from[3]](int channel) { return std::uint8_t((channel * alpha + 127) / 255); };
-            to[column] = {scaled(from[0]), scaled(from[1]), scaled(from[2]), from[3]};
-        }
+    // A palette or a colour key is understood only from surface to surface.
+    if (SDL_ISPIXELFORMAT_INDEXED(source->format->format) || SDL_HasColorKey(source.get()))
+        return Premultiplied(
+            Surface(Required(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert a picture")));
+    Pixels pixels({source->w, source->h});
+    const int pitch = source->w * int(sizeof(Pixel));
+    if (SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
+                          SDL_PIXELFORMAT_RGBA32, pixels.data.data(), pitch) != 0)
+        ThrowSdlError("convert a picture");
+    for (Pixel& pixel : pixels.data) {
+        const auto scaled = [alpha = pixel.a](int channel) { return std::uint8_t((channel * alpha + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
     return pixels;
 }

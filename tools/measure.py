@@ -1,0 +1,302 @@
+#!/usr/bin/python3
+"""Measures the release build against its limits: start-up and memory in a window, frame times, growth, the playtest's
+running time and build times. Prints a table of figure against limit, and fails when a figure is over its limit.
+
+The window figures come from the real game under Xvfb, with SDL's X11 driver and Mesa's software OpenGL, each run with
+a fresh data folder. Needs Xvfb, xdotool and strace. Run it on a quiet machine: other work inflates every time."""
+
+import argparse
+import json
+import os
+import pty
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+from PIL import ImageGrab
+
+ROOT = Path(__file__).resolve().parent.parent
+MIB = 1024 * 1024
+# The screen with which the game starts; the loading screen comes before it.
+LOADING_SCREEN = "LoadingScreenView"
+# One file of the game, to be touched for a rebuild.
+GAME_FILE = "src/game/states/LevelStates.cpp"
+
+
+class Figures:
+    """The table of what was measured."""
+
+    def __init__(self):
+        self.rows = []
+
+    def add(self, name, figure, limit, unit):
+        self.rows.append((name, figure, limit, unit))
+        print(f"  {name}: {figure:.3g} {unit} (at most {limit:g})", flush=True)
+
+    def over(self):
+        return [row for row in self.rows if row[1] > row[2]]
+
+    def print(self):
+        width = max(len(row[0]) for row in self.rows)
+        print(f"\n{'what':{width}}  {'figure':>10}  {'limit':>10}")
+        for name, figure, limit, unit in self.rows:
+            verdict = "over" if figure > limit else "ok"
+            print(f"{name:{width}}  {figure:>10.3f}  {limit:>10g} {unit:5} {verdict}")
+
+
+def load():
+    return "load average {:.1f} {:.1f} {:.1f} on {} cores".format(*os.getloadavg(), os.cpu_count())
+
+
+class Display:
+    """A virtual X display, for as long as the `with` lasts."""
+
+    def __enter__(self):
+        read, write = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "600x1000x24", "-br", "-nolisten", "tcp"],
+            pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as number:
+            self.name = ":" + number.readline().strip()
+        return self
+
+    def __exit__(self, *_):
+        self.server.terminate()
+        self.server.wait()
+
+    def is_black(self):
+        return ImageGrab.grab(xdisplay=self.name).getbbox() is None
+
+
+class Game:
+    """The real game in a window on `display`. Its output arrives through a terminal, so that each line comes when it
+    is written and is stamped with the time since the start."""
+
+    def __init__(self, display, program, data_folder):
+        environment = dict(os.environ, DISPLAY=display.name, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy",
+                           LIBGL_ALWAYS_SOFTWARE="1")
+        environment.pop("WAYLAND_DISPLAY", None)
+        terminal, self.terminal = pty.openpty()
+        self.lines = []
+        self.arrived = threading.Condition()
+        self.start = time.monotonic()
+        self.process = subprocess.Popen([program, "--data-dir", data_folder, "--network", "off"], env=environment,
+                                        stdin=subprocess.DEVNULL, stdout=self.terminal, stderr=self.terminal)
+        os.close(self.terminal)
+        self.reader = threading.Thread(target=self._read, args=(terminal,), daemon=True)
+        self.reader.start()
+
+    def _read(self, terminal):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(terminal, 65536)
+            except OSError:
+                chunk = b""
+            now = time.monotonic() - self.start
+            if not chunk:
+                break
+            pending += chunk
+            *complete, pending = pending.split(b"\n")
+            with self.arrived:
+                self.lines += [(now, line.decode(errors="replace").rstrip("\r")) for line in complete]
+                self.arrived.notify_all()
+        os.close(terminal)
+        with self.arrived:
+            self.lines.append((None, None))
+            self.arrived.notify_all()
+
+    def wait_for(self, pattern, timeout=60):
+        """The seconds from the start to the first line that matches `pattern`."""
+        deadline = time.monotonic() + timeout
+        with self.arrived:
+            while True:
+                for seconds, line in self.lines:
+                    if line is None:
+                        raise RuntimeError(f"the game ended before '{pattern}':\n" + self.output())
+                    if re.search(pattern, line):
+                        return seconds
+                if not self.arrived.wait(deadline - time.monotonic()):
+                    raise RuntimeError(f"no '{pattern}' within {timeout} s:\n" + self.output())
+
+    def output(self):
+        return "\n".join(line for _, line in self.lines if line is not None)
+
+    def status(self, field):
+        """A figure of /proc/PID/status, in bytes."""
+        text = Path(f"/proc/{self.process.pid}/status").read_text()
+        return int(re.search(rf"^{field}:\s+(\d+) kB", text, re.MULTILINE)[1]) * 1024
+
+    def processor_seconds(self):
+        """User and system time of every thread so far."""
+        fields = Path(f"/proc/{self.process.pid}/stat").read_text().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def socket_writes(self, seconds):
+        """How many writes the game makes to its sockets (among them the display's) in `seconds`. Every picture shown
+        is at least one."""
+        sockets = {fd.name for fd in Path(f"/proc/{self.process.pid}/fd").iterdir()
+                   if os.readlink(fd).startswith("socket:")}
+        with tempfile.NamedTemporaryFile("r") as trace:
+            tracer = subprocess.Popen(["strace", "-f", "-qq", "-e", "trace=write,writev,sendmsg,sendto", "-e",
+                                       "signal=none", "-o", trace.name, "-p", str(self.process.pid)],
+                                      stderr=subprocess.DEVNULL)
+            time.sleep(seconds)
+            tracer.terminate()
+            tracer.wait()
+            calls = re.findall(r"^(?:\d+\s+)?\w+\((\d+),", trace.read(), re.MULTILINE)
+        return sum(fd in sockets for fd in calls)
+
+    def window(self, display):
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.process.pid)],
+                               env=dict(os.environ, DISPLAY=display.name), capture_output=True, text=True,
+                               timeout=30, check=True)
+        return found.stdout.split()[0]
+
+    def quit(self):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.reader.join()
+
+
+def xdotool(display, *arguments):
+    subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=display.name), check=True, timeout=30)
+
+
+def first_screen(display, program, data_folder):
+    """Starts the game and waits for its first screen to open. Gives the game, the seconds until the first picture
+    and those until the first screen took input."""
+    game = Game(display, program, data_folder)
+    # The root is black, and so is a window until it is drawn in.
+    while display.is_black():
+        if game.process.poll() is not None:
+            raise RuntimeError("the game ended before it showed anything:\n" + game.output())
+        time.sleep(0.002)
+    picture = time.monotonic() - game.start
+    # A screen logs its opening once its opening animation is over and it takes touches.
+    takes_input = game.wait_for(rf"^open screen view (?!{LOADING_SCREEN}\b)")
+    return game, picture, takes_input
+
+
+def measure_window(arguments, figures):
+    """Start-up, memory and the minimised window, from a fresh start and after six levels."""
+    program = arguments.build / "bin/quillaro"
+    with Display() as display, tempfile.TemporaryDirectory() as folder:
+        game, picture, takes_input = first_screen(display, program, f"{folder}/fresh")
+        try:
+            time.sleep(3)  # What the first screen loads behind it.
+            first_peak = game.status("VmHWM")
+            shown_writes = game.socket_writes(2)
+            # Without a window manager nobody iconifies the window on request, so this does what one would: unmap it.
+            window = game.window(display)
+            xdotool(display, "windowminimize", window)
+            xdotool(display, "windowunmap", "--sync", window)
+            time.sleep(1)
+            before = game.processor_seconds()
+            time.sleep(arguments.minimised_seconds)
+            minimised_share = (game.processor_seconds() - before) / arguments.minimised_seconds
+            minimised_writes = game.socket_writes(2)
+        finally:
+            game.quit()
+        figures.add("start to first picture, in a window", picture, 0.35, "s")
+        figures.add("start to a screen that takes input", takes_input, 1.8, "s")
+        figures.add("peak memory in a window: first screen", first_peak / MIB, 160, "MiB")
+        figures.add("minimised: processor, share of one core", minimised_share, 0.02, "")
+        print(f"  writes to the display in 2 s: {shown_writes} shown, {minimised_writes} minimised")
+        figures.add("minimised: writes to the display in 2 s", minimised_writes, max(shown_writes // 20, 2), "")
+
+        # Six levels played by the playtest leave six pages in the diary, which the first screen shows.
+        played = f"{folder}/played"
+        subprocess.run([arguments.build / "bin/playtest", "--levels", "6", "--data-dir", played], check=True,
+                       stdout=subprocess.DEVNULL)
+        game, _, _ = first_screen(display, program, played)
+        try:
+            time.sleep(3)
+            figures.add("peak memory in a window: after all six levels", game.status("VmHWM") / MIB, 300, "MiB")
+        finally:
+            game.quit()
+
+
+def measure_playtest(arguments, figures):
+    """Seven levels by the playtest: its running time and the main thread's time a frame."""
+    start = time.monotonic()
+    run = subprocess.run([arguments.build / "bin/playtest", "--levels", "7"], capture_output=True, text=True)
+    seconds = time.monotonic() - start
+    if run.returncode != 0:
+        raise RuntimeError(f"the playtest failed:\n{run.stdout}{run.stderr}")
+    last = json.loads(run.stdout.splitlines()[-1])
+    figures.add("frame without GL, 99th percentile", last["frame_ms_p99"], 1, "ms")
+    figures.add("frame without GL, worst", last["frame_ms_max"], 16, "ms")
+    figures.add("playtest --levels 7", seconds, 10, "s")
+
+
+def measure_growth(arguments, figures):
+    """What the game gains from level 12 to level 60."""
+    run = subprocess.run([ROOT / "tests/playtest/campaign.py", arguments.build / "bin/playtest", "growth"],
+                         capture_output=True, text=True)
+    found = re.search(r"from (\d+) objects and ([\d.]+) MiB to (\d+) objects and ([\d.]+) MiB", run.stdout + run.stderr)
+    if not found:
+        raise RuntimeError(f"the growth campaign said:\n{run.stdout}{run.stderr}")
+    objects, mib, objects_later, mib_later = map(float, found.groups())
+    figures.add("growth from level 12 to 60: live objects", objects_later - objects, 0, "")
+    figures.add("growth from level 12 to 60: peak memory", mib_later - mib, 5, "MiB")
+
+
+def measure_builds(arguments, figures):
+    """A clean build of the game with 8 jobs and without ccache, in a scratch copy, and a rebuild after touching one
+    file of the game."""
+    environment = dict(os.environ, CCACHE_DISABLE="1", CMAKE_BUILD_PARALLEL_LEVEL="8")
+    with tempfile.TemporaryDirectory() as scratch:
+        files = subprocess.run(["git", "ls-files", "-z", "--cached", "--others", "--exclude-standard"], cwd=ROOT,
+                               capture_output=True, text=True, check=True).stdout.split("\0")
+        for name in filter(None, files):
+            if (ROOT / name).is_file():
+                (Path(scratch) / name).parent.mkdir(parents=True, exist_ok=True)
+                shutil.copy2(ROOT / name, Path(scratch) / name)
+
+        def build(what):
+            print(f"  {what}, {load()}", flush=True)
+            start = time.monotonic()
+            subprocess.run([f"{scratch}/tools/build.sh", "release", "quillaro"], env=environment, check=True,
+                           stdout=subprocess.DEVNULL)
+            return time.monotonic() - start
+
+        figures.add("clean build of the game, 8 jobs", build("clean build") / 60, 4, "min")
+        os.utime(Path(scratch) / GAME_FILE)
+        figures.add("rebuild after touching one game file", build(f"rebuild after touching {GAME_FILE}"), 10, "s")
+
+
+MEASUREMENTS = {"window": measure_window, "playtest": measure_playtest, "growth": measure_growth,
+                "builds": measure_builds}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("measurements", nargs="*", help=f"which to run (default: all of {', '.join(MEASUREMENTS)})")
+    parser.add_argument("--build", type=Path, default=ROOT / "build/release",
+                        help="the release build folder (default: build/release)")
+    parser.add_argument("--minimised-seconds", type=float, default=4, help="how long to watch the minimised game")
+    arguments = parser.parse_args()
+    if unknown := set(arguments.measurements) - set(MEASUREMENTS):
+        parser.error(f"no measurement {', '.join(sorted(unknown))}")
+    figures = Figures()
+    for name in arguments.measurements or MEASUREMENTS:
+        print(f"{name}: {MEASUREMENTS[name].__doc__.splitlines()[0]} ({load()})", flush=True)
+        MEASUREMENTS[name](arguments, figures)
+    figures.print()
+    if over := figures.over():
+        sys.exit(f"over the limit: {', '.join(row[0] for row in over)}")
+
+
+if __name__ == "__main__":
+    main()
