@@ -320,6 +320,7 @@ bool MemberwiseConverter::ConvertFromString(std::string_view text, ObjectRef val
 
 std::string MemberwiseConverter::ConvertToString(ObjectRef value) const {
     std::vector<std::string> items;
+    items.reserve(value.type->members.size());
     for (const MemberInfo& member : value.type->members)
         items.push_back(converters.Write(member.In(value.address)));
     return Join(items, delimiter);

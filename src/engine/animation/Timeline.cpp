@@ -41,6 +41,7 @@ std::vector<TimelineClip> ReadSpans(const ContentNode& node, ContentReader& read
     if (node.kind != Kind::List || (!node.entries.empty() && std::ranges::none_of(node.entries, isList)))
         return {ReadSpan(node, reader)};
     std::vector<TimelineClip> clips;
+    clips.reserve(node.entries.size());
     for (const ContentNode& span : node.entries)
         clips.push_back(ReadSpan(span, reader));
     return clips;

@@ -95,6 +95,7 @@ class TrackOf : public Track {
 public:
     std::vector<TimelineClip*> Clips() override {
         std::vector<TimelineClip*> all;
+        all.reserve(clips.size());
         for (Clip& clip : clips)
             all.push_back(&clip);
         return all;

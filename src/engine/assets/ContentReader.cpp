@@ -10,6 +10,7 @@ using Kind = ContentNode::Kind;
 
 std::string NamesOf(const auto& entries) {
     std::vector<std::string_view> names;
+    names.reserve(entries.size());
     for (const auto& entry : entries)
         names.push_back(entry.name);
     return fmt::format("{}", fmt::join(names, ", "));

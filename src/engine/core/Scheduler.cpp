@@ -27,6 +27,7 @@ Task<> RunEvery(const Owner& owner, double seconds, std::function<void()> callba
         if (due <= Time::Now(mode))
             due = Time::Now(mode) + seconds;
         co_await Delay(due - Time::Now(mode), mode);
+        // NOLINTNEXTLINE(performance-no-automatic-move): each call needs its own copy.
         Log::Guard([&] { callback(); }, [&] { return name; });
     }
 }

@@ -92,7 +92,8 @@ std::vector<ZipEntry> ReadZip(const std::filesystem::path& file, const std::func
         while (const zip_int64_t count = zip_fread(stream.get(), chunk.data(), chunk.size())) {
             if (count < 0)
                 Fail("unpack", file, zip_file_strerror(stream.get()));
-            if ((unpacked += count) > maxBytes)
+            unpacked += count;
+            if (unpacked > maxBytes)
                 Fail("unpack", file, fmt::format("it holds more than {} bytes", maxBytes));
             entry.bytes.append(chunk.data(), count);
         }

@@ -133,6 +133,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 
 std::vector<Ref<SceneObject>> SceneObject::ChildRefs() const {
     std::vector<Ref<SceneObject>> refs;
+    refs.reserve(children.size());
     for (const auto& child : children)
         refs.emplace_back(child.get());
     return refs;

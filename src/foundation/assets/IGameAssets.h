@@ -41,6 +41,7 @@ public:
         if (keys.empty())
             throw std::invalid_argument("keys must not be empty");
         std::vector<AssetHandle<T>> handles;
+        handles.reserve(keys.size());
         for (const std::string& key : keys)
             handles.push_back(LoadAssetAsync<T>(key, true, targetScene));
         return handles;

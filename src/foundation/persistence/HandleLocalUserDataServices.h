@@ -20,6 +20,7 @@ private:
 
     Task<std::vector<std::string>> LoadJsons(std::vector<std::string> keys) override {
         std::vector<std::string> texts;
+        texts.reserve(keys.size());
         for (const std::string& key : keys)
             texts.push_back(preferences.GetString(key).value_or(""));
         co_return texts;

@@ -57,6 +57,7 @@ void BaseLevelController::OnEndScene() {
 
 void BaseLevelController::CompleteLevelAndSaveData() {
     std::vector<MapData> places;
+    places.reserve(listCharacter.size());
     for (const auto& [character, key] : listCharacter)
         places.push_back({key, Vector3ToString(character->localPosition)});
     userData->DollPosition[levels->CurrentLevel()] = std::move(places);

@@ -55,6 +55,7 @@ public:
 private:
     std::vector<Ref<Button>> Choices() const override {
         std::vector<Ref<Button>> buttons;
+        buttons.reserve(ListBtnDiary.size());
         for (const DollChoice<Doll>& choice : ListBtnDiary)
             buttons.push_back(choice.btnDoll);
         return buttons;

@@ -178,7 +178,8 @@ void ToolEditor::HandlePointer() {
     const Vector2 world = ExtensionMethods::ToWorldPosition(touch.position);
     switch (touch.phase) {
     case TouchPhase::Began:
-        if ((carried = ItemAt(world)))
+        carried = ItemAt(world);
+        if (carried)
             grabOffset = carried->Object().Position() - Vector3(world, 0);
         return;
     case TouchPhase::Moved:

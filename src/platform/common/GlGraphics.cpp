@@ -58,6 +58,7 @@ GLuint LinkProgram() {
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes offsets into the bound buffer as pointers.
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
@@ -171,7 +172,7 @@ void GlGraphics::Draw(const DrawList& list) {
         glBindTexture(GL_TEXTURE_2D,
                       static_cast<GLuint>(command.texture == TextureId::White ? white : command.texture));
         glDrawElements(GL_TRIANGLES, command.quadCount * QuadIndices.size(), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(firstQuad * sizeof QuadIndices));
+                       reinterpret_cast<void*>(firstQuad * sizeof QuadIndices)); // NOLINT(performance-no-int-to-ptr)
         firstQuad += command.quadCount;
     }
 }

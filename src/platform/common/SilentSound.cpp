@@ -29,7 +29,8 @@ float SoundSeconds(const std::filesystem::path& file) {
     Uint32 bytes = 0;
     Required(SDL_LoadWAV(file.c_str(), &format, &samples, &bytes), "read the sound " + file.string());
     SDL_FreeWAV(samples);
-    return float(bytes) / (format.freq * format.channels * SDL_AUDIO_BITSIZE(format.format) / 8);
+    const int bytesPerSecond = format.freq * format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
+    return float(bytes) / float(bytesPerSecond);
 }
 
 std::unique_ptr<Voice> SilentSound::Play(float, bool) {

@@ -20,7 +20,9 @@ public:
     explicit FolderLock(const fs::path& folder) {
         std::error_code error;
         fs::create_directories(folder, error);
-        if (!error && (descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0)
+        if (!error)
+            descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (!error && descriptor < 0)
             error.assign(errno, std::generic_category());
         if (error)
             throw std::runtime_error(

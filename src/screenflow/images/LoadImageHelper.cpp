@@ -96,7 +96,7 @@ void LoadImageHelper::Show(const Ref<Image>& image, std::shared_ptr<Sprite> spri
     const auto entry = FindWaiting(image);
     if (entry == waiting.end())
         return;
-    const Waiting before = *entry;
+    const Waiting before = *entry; // NOLINT(performance-unnecessary-copy-initialization): erased next
     waiting.erase(entry);
     if (before.icon)
         objectPool.Recycle(before.icon);

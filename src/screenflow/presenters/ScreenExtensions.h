@@ -17,7 +17,7 @@ template <std::derived_from<ScreenPresenter> T>
 void InitScreenManually(Container& container, bool autoBindData = false) {
     container.Bind<T>()
         .FromFactory([autoBindData](Container& owner) {
-            const auto presenter = std::static_pointer_cast<T>(ScreenPresenter::Create(owner, TypeOf<T>()));
+            auto presenter = std::static_pointer_cast<T>(ScreenPresenter::Create(owner, TypeOf<T>()));
             owner.Resolve<SignalBus>().Fire(ManualInitScreenSignal{presenter.get(), autoBindData});
             return presenter;
         })

@@ -43,6 +43,7 @@ Task<> SceneDirector::LoadSingleSceneFromBuildAsync(std::string sceneName) {
 Task<> SceneDirector::LoadMultipleSceneAsync(std::string activesScene, std::vector<std::string> sceneNames) {
     gameAssets.UnloadUnusedAssets(BeginChange(activesScene));
     std::vector<SceneHandle> loads;
+    loads.reserve(sceneNames.size());
     for (const std::string& name : sceneNames)
         loads.push_back(
             gameAssets.LoadSceneAsync(name, loads.empty() ? LoadSceneMode::Single : LoadSceneMode::Additive, false));

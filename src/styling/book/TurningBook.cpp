@@ -68,6 +68,7 @@ Task<> TurningBook::Fill(Scope&, Side side, Ref<SceneObject> holder) {
     ListOf(side).clear();
     const std::vector<Placement> contents = PageContents(side);
     std::vector<AssetHandle<ObjectTemplate>> loads;
+    loads.reserve(contents.size());
     for (const Placement& placement : contents)
         loads.push_back(gameAssets->LoadAssetAsync<ObjectTemplate>(placement.address));
 

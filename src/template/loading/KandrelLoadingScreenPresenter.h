@@ -39,11 +39,13 @@ protected:
     Task<std::vector<std::shared_ptr<T>>> PreloadAssets(std::vector<std::string> keys) {
         const std::vector<AssetHandle<T>> loads = gameAssets->PreloadAsync<T>(NextSceneName(), keys);
         std::vector<Task<>> steps;
+        steps.reserve(loads.size());
         for (const AssetHandle<T>& load : loads)
             steps.push_back(TrackProgress(load));
         co_await WhenAll(steps);
 
         std::vector<std::shared_ptr<T>> assets;
+        assets.reserve(loads.size());
         for (const AssetHandle<T>& load : loads)
             assets.push_back(load.Result());
         co_return assets;

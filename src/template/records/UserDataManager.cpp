@@ -6,6 +6,7 @@ namespace Kandrel {
 
 Task<> UserDataManager::LoadUserData() {
     std::vector<const TypeInfo*> types;
+    types.reserve(records.all.size());
     for (const Boxed& live : records.all)
         types.push_back(live.type);
     const std::vector<Boxed> loaded = co_await userData.Load(std::move(types));

@@ -4,7 +4,7 @@ namespace Kandrel {
 
 void KandrelSettingPopupPresenter::OnViewReady() {
     // Past the template's base, which would track every button.
-    BasePopupPresenter::OnViewReady();
+    BasePopupPresenter::OnViewReady(); // NOLINT(bugprone-parent-virtual-call)
     Switches().FlipOnClick(*this, settings);
 }
 

@@ -8,13 +8,11 @@
 
 #include "apps/launch/Launch.h"
 #include "blueprints/BlueprintTypes.h"
-#include "blueprints/loading/BlueprintServicesInstaller.h"
 #include "blueprints/web/PreProcessBlueprintMobile.h"
 #include "engine/device/Files.h"
 #include "foundation/FoundationTypes.h"
-#include "foundation/logging/LogService.h"
-#include "foundation/persistence/HandleLocalUserDataServices.h"
 #include "support/LoopbackServer.h"
+#include "support/Tables.h"
 #include "support/TestApp.h"
 
 namespace Rowvane {
@@ -68,11 +66,7 @@ struct Launch : Testing::TestApp {
     explicit Launch(const Testing::TestAppSettings& settings, bool isOnline = true) : TestApp(settings) {
         machine.system.SetNetworkReachable(isOnline);
         auto& container = Container();
-        container.Bind<SignalBus>();
-        container.BindInstance(AssetDatabase::Current().LoadResource<VykConfig>(VykConfig::ResourcePath));
-        container.Bind<LogService>().As<ILogService>();
-        container.Bind<HandleLocalUserDataServices>().As<IHandleUserDataServices>();
-        BlueprintServicesInstaller::InstallBindings(container);
+        Testing::BindTables(container);
         container.Start();
 
         auto& bus = container.Resolve<SignalBus>();
