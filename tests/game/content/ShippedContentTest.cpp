@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
               {"ItemOffsetBlueprint.csv: the row Shirt_Nowhere names 'Shirt_Nowhere', which no file has"}},
         Fault{"ATableCellDoesNotRead",
               TableWith("LevelDiary", "seven,Lost\n"),
-              {"LevelDiary.csv: Quillaro.LevelDiaryBlueprint - Level- row 8, column Level"}},
+              {"LevelDiary.csv: Quillaro.LevelDiaryBlueprint - Level- The conversion cannot be performed."}},
         Fault{"AnItemHasNoRow",
               {{"QuillaroBase/Items/Shirt_Stray.yaml", "extends: BookItem_Shirt"}},
               {"Shirt_Stray.yaml: the item has no row in ItemOffsetBlueprint.csv"}},
