@@ -21,6 +21,7 @@ void BrushController::Awake() {
 
 Task<> BrushController::OnBrushSignal(Scope&, BrushAnimSignal swatch) {
     canDrag = false;
+    isPicked = true;
     handController->MoveMakeUp(Object().Position() + HandOffset());
     co_await Delay(0.3);
     Value = swatch.Value;
@@ -45,6 +46,12 @@ void BrushController::OnGrabbed() {
 
 void BrushController::OnFailed() {
     handController->ResetMakeUp();
+    PutAway();
+}
+
+void BrushController::PutAway() {
+    isPicked = false;
+    motion.Reset();
     JumpHome();
     canDrag = false;
     SetButtons(true);
@@ -52,6 +59,7 @@ void BrushController::OnFailed() {
 }
 
 Task<> BrushController::OnMove(Scope&, WipePath path) {
+    isPicked = false;
     soundService->PlaySound(SoundStaticValue::MakeUp);
     co_await Wipe(path);
     signalBus->Fire(MakeUpItem{itemType, Value});
