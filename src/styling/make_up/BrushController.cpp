@@ -22,7 +22,7 @@ void BrushController::Awake() {
 Task<> BrushController::OnBrushSignal(Scope&, BrushAnimSignal swatch) {
     canDrag = false;
     isPicked = true;
-    handController->MoveMakeUp(Object().Position() + HandOffset());
+    handController->MoveMakeUp(Object(), Object().Position() + HandOffset());
     co_await Delay(0.3);
     Value = swatch.Value;
     Object().localRotation = toolTilt;
@@ -45,7 +45,7 @@ void BrushController::OnGrabbed() {
 }
 
 void BrushController::OnFailed() {
-    handController->ResetMakeUp();
+    handController->ResetMakeUp(Object());
     PutAway();
 }
 
@@ -67,7 +67,7 @@ Task<> BrushController::OnMove(Scope&, WipePath path) {
     SetButtons(true);
 
     co_await CarryHome();
-    handController->ResetMakeUp();
+    handController->ResetMakeUp(Object());
     signalBus->Fire(MakeUpSignal{false});
     if (levels->CurrentLevel() <= GameConfig::LastHintLevel)
         signalBus->Fire(DoneAnAction{ActionName::ShowTutSwipePage});

@@ -55,7 +55,7 @@ Task<> LipstickDrag::Open(Scope&) {
     gameLevelData->CurrentLipstickId = Id;
     signalBus->Fire<ResetLipstick>();
     isPicked = true;
-    handController->MoveMakeUp(Object().Position());
+    handController->MoveMakeUp(Object(), Object().Position());
     SetButtons(false);
     signalBus->Fire(MakeUpSignal{true});
     gameLevelData->CanClickLipstick = false;
@@ -109,7 +109,7 @@ void LipstickDrag::Close(bool isHandFree) {
     signalBus->Fire(MakeUpSignal{false});
     Tweens::MoveLocalY(motion, nap->Object(), 0, 0.5f).SetEase(Ease::Linear);
     if (!canClick && isHandFree)
-        handController->ResetMakeUp();
+        handController->ResetMakeUp(Object());
     SetItemStatus(true);
 }
 

@@ -117,6 +117,17 @@ TEST(MakeUp, AToolThatWaitsGoesHomeWhenTheSpongeIsTakenInstead) {
     EXPECT_FALSE(brush);
 }
 
+TEST(MakeUp, AColourTappedWhileTheSpongeWipesKeepsTheHand) {
+    MakeUpApp app;
+    app.Apply<FaceCreamDrag>();
+    app.DragTo<MakeUpCleanerDrag>(face);
+    app.RunFor(0.5);
+    app.TapColor<EyeLiner>(1);
+    app.RunFor(3);
+    ASSERT_TRUE(app.Find<BrushController>()->CanDrag());
+    EXPECT_GT(app.Get<HandController>().Hand().Position().y, -50);
+}
+
 TEST(MakeUp, OneLipstickIsOpenAtATimeAndStartLeavesThemUsable) {
     MakeUpApp app;
     app.Apply<FaceCreamDrag>();
