@@ -4,6 +4,7 @@
 import argparse
 import concurrent.futures
 import json
+import os
 import random
 import re
 import shlex
@@ -129,7 +130,7 @@ def kill(arguments):
 
 
 def disk(arguments):
-    """A full disk and an unwritable folder are reported, and leave the last save intact. Needs user namespaces."""
+    """A full disk and an unwritable folder are reported, and leave the last save intact. Root or user namespaces."""
     # Each runs the playtest, "$@", in a mount namespace of its own, with the data folder $0 in trouble.
     troubles = {
         "a full disk": 'kept=$(mktemp -d) && mount --bind "$0" $kept && mount -t tmpfs -o size=4m disk "$0" && '
@@ -137,11 +138,13 @@ def disk(arguments):
                        'rm "$0/ballast" && cp -a "$0"/. $kept && umount $kept && rmdir $kept && exit $status',
         "an unwritable folder": 'mount --bind -o ro "$0" "$0" && "$@"',
     }
+    # Root needs no user namespace, which some containers forbid.
+    unshare = ["unshare", "-m"] if os.geteuid() == 0 else ["unshare", "-Urm"]
     for trouble, script in troubles.items():
         with tempfile.TemporaryDirectory() as folder:
             before = play(arguments.program, data_dir=folder, levels=2)
             coins = before.succeeded()["coins"]
-            run = play(arguments.program, prefix=["unshare", "-Urm", "bash", "-c", script, folder], data_dir=folder)
+            run = play(arguments.program, prefix=[*unshare, "bash", "-c", script, folder], data_dir=folder)
             require(run.status == 1 and "Cannot save" in run.output, f"{trouble} was not reported:\n{run.output}")
             require(3 in run.passed and "stuck" not in run.output, f"{trouble} stopped the game:\n{run.output}")
             require(relaunch(arguments.program, folder, before.looks) == (2, coins), f"{trouble} changed the save")

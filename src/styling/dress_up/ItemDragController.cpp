@@ -100,9 +100,9 @@ Task<> ItemDragController::Fetch(Scope&) {
     gameLevelData->IsTouchEnable = true;
     gameLevelData->ItemModel = ItemModel{ItemName(), itemType};
     signalBus->Fire(TakeItemOnSignal{TextOf(itemType)});
-    // After a plain tap the finger was lifted before the hand came.
-    if (!Input::Current().GetMouseButton(0))
-        CancelMoveItem();
+    // The finger may have been lifted before the hand came, or be down elsewhere, where its lifting does not reach the
+    // item: either way the item goes back unless it is touched. A drag on it puts the return off.
+    CancelMoveItem();
 }
 
 Task<> ItemDragController::LeanCamera(Scope&) {

@@ -13,7 +13,10 @@ constexpr Vector3 restingPlace{-55, -55, 0};
 } // namespace
 
 Tween HandController::Follow(const Tween& tween, Ref<SceneObject> held, Vector3 offset) {
-    return tween.OnUpdate([this, held, offset] { Hand().SetPosition(held->Position() + offset); });
+    return tween.OnUpdate([this, held, offset] {
+        if (!holder || holder == held)
+            Hand().SetPosition(held->Position() + offset);
+    });
 }
 
 void HandController::ResetPosition() {
@@ -21,6 +24,7 @@ void HandController::ResetPosition() {
 }
 
 Task<> HandController::MoveToElement(Vector3 worldPosition, bool isRotate, bool isChangeCameraSize) {
+    holder = {};
     if (isChangeCameraSize)
         Zoom(true);
     FlyIn(worldPosition, isRotate, 1, TIME_MOVE);
@@ -28,16 +32,21 @@ Task<> HandController::MoveToElement(Vector3 worldPosition, bool isRotate, bool 
 }
 
 void HandController::ResetPositionWithAnim(bool isChangeCameraSize) {
+    holder = {};
     if (isChangeCameraSize)
         Zoom(false);
     FlyOut();
 }
 
-void HandController::MoveMakeUp(Vector3 worldPosition, bool isRotate) {
-    FlyIn(worldPosition, isRotate, 0.4f, 0.2f);
+void HandController::MoveMakeUp(SceneObject& tool, Vector3 worldPosition) {
+    holder = tool;
+    FlyIn(worldPosition, false, 0.4f, 0.2f);
 }
 
-void HandController::ResetMakeUp() {
+void HandController::ResetMakeUp(SceneObject& tool) {
+    if (holder && holder != Ref<SceneObject>(tool))
+        return;
+    holder = {};
     FlyOut();
 }
 

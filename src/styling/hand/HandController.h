@@ -14,7 +14,7 @@ public:
     static constexpr float TIME_RESET = 0.8f;
 
     SceneObject& Hand() const { return Object(); }
-    /// Keeps the hand at `held` + `offset` for as long as `tween` runs.
+    /// Keeps the hand at `held` + `offset` for as long as `tween` runs, unless another tool has taken the hand.
     Tween Follow(const Tween& tween, Ref<SceneObject> held, Vector3 offset = {});
 
     /// Puts it out of sight at once.
@@ -24,9 +24,10 @@ public:
     Task<> MoveToElement(Vector3 worldPosition, bool isRotate = false, bool isChangeCameraSize = false);
     void ResetPositionWithAnim(bool isChangeCameraSize = false);
 
-    /// The quick, small flights for the make-up tools.
-    void MoveMakeUp(Vector3 worldPosition, bool isRotate = false);
-    void ResetMakeUp();
+    /// The quick, small flights for the make-up tools. The hand goes to the last tool that took it, and leaves only
+    /// when that one lets it go.
+    void MoveMakeUp(SceneObject& tool, Vector3 worldPosition);
+    void ResetMakeUp(SceneObject& tool);
 
     void SetAnimation(std::string_view name) { hand->SetAnimation(name); }
     void SetAnimationAfterDelay(std::string_view beforeAnim, std::string afterAnim);
@@ -42,6 +43,8 @@ private:
     Injected<IDataConfig> dataConfig;
     /// A new flight replaces the last, so that a late fly-out cannot snatch the hand from its next task.
     Tween flight;
+    /// The make-up tool that has the hand.
+    Ref<SceneObject> holder;
 
     DESCRIBE(HandController, (Component), hand, cameraController, dataConfig)
 };

@@ -21,7 +21,8 @@ void BrushController::Awake() {
 
 Task<> BrushController::OnBrushSignal(Scope&, BrushAnimSignal swatch) {
     canDrag = false;
-    handController->MoveMakeUp(Object().Position() + HandOffset());
+    isPicked = true;
+    handController->MoveMakeUp(Object(), Object().Position() + HandOffset());
     co_await Delay(0.3);
     Value = swatch.Value;
     Object().localRotation = toolTilt;
@@ -44,7 +45,13 @@ void BrushController::OnGrabbed() {
 }
 
 void BrushController::OnFailed() {
-    handController->ResetMakeUp();
+    handController->ResetMakeUp(Object());
+    PutAway();
+}
+
+void BrushController::PutAway() {
+    isPicked = false;
+    motion.Reset();
     JumpHome();
     canDrag = false;
     SetButtons(true);
@@ -52,6 +59,7 @@ void BrushController::OnFailed() {
 }
 
 Task<> BrushController::OnMove(Scope&, WipePath path) {
+    isPicked = false;
     soundService->PlaySound(SoundStaticValue::MakeUp);
     co_await Wipe(path);
     signalBus->Fire(MakeUpItem{itemType, Value});
@@ -59,7 +67,7 @@ Task<> BrushController::OnMove(Scope&, WipePath path) {
     SetButtons(true);
 
     co_await CarryHome();
-    handController->ResetMakeUp();
+    handController->ResetMakeUp(Object());
     signalBus->Fire(MakeUpSignal{false});
     if (levels->CurrentLevel() <= GameConfig::LastHintLevel)
         signalBus->Fire(DoneAnAction{ActionName::ShowTutSwipePage});

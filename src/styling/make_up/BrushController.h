@@ -15,6 +15,7 @@ private:
     void Awake() override;
     void OnGrabbed() override;
     void OnFailed() override;
+    void PutAway() override;
     Vector3 HandOffset() const override { return dataConfig->AddVectorBrush; }
 
     Task<> OnBrushSignal(Scope&, BrushAnimSignal swatch);

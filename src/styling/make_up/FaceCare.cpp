@@ -14,12 +14,12 @@ void FaceCreamDrag::Awake() {
 
 void FaceCreamDrag::OnGrabbed() {
     hand->SetActive(false);
-    handController->MoveMakeUp(Object().Position());
+    handController->MoveMakeUp(Object(), Object().Position());
 }
 
 void FaceCreamDrag::OnFailed() {
     JumpHome();
-    handController->ResetMakeUp();
+    handController->ResetMakeUp(Object());
 }
 
 Task<> FaceCreamDrag::OnStartMakeUp(Scope&, WipePath path) {
@@ -29,7 +29,7 @@ Task<> FaceCreamDrag::OnStartMakeUp(Scope&, WipePath path) {
     co_await CarryHome();
     signalBus->Fire<CanStartGameSignal>();
     signalBus->Fire(StartMakeUpSignal{.IsAcne = false});
-    handController->ResetMakeUp();
+    handController->ResetMakeUp(Object());
 }
 
 void MakeUpCleanerDrag::Awake() {
@@ -42,14 +42,14 @@ void MakeUpCleanerDrag::Awake() {
 }
 
 void MakeUpCleanerDrag::OnGrabbed() {
-    handController->MoveMakeUp(Object().Position());
+    handController->MoveMakeUp(Object(), Object().Position());
     gameLevelData->IsDragItem = true;
     SetButtons(false);
 }
 
 void MakeUpCleanerDrag::OnFailed() {
     JumpHome();
-    handController->ResetMakeUp();
+    handController->ResetMakeUp(Object());
     SetButtons(true);
 }
 
@@ -60,7 +60,7 @@ Task<> MakeUpCleanerDrag::OnResetMakeUp(Scope&, WipePath path) {
     canDrag = true;
     signalBus->Fire<ResetItemMakeUp>();
     SetButtons(true);
-    handController->ResetMakeUp();
+    handController->ResetMakeUp(Object());
 }
 
 } // namespace Quillaro

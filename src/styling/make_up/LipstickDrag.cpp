@@ -54,7 +54,8 @@ Task<> LipstickDrag::Open(Scope&) {
     // The others close first: one that was open sends the hand away.
     gameLevelData->CurrentLipstickId = Id;
     signalBus->Fire<ResetLipstick>();
-    handController->MoveMakeUp(Object().Position());
+    isPicked = true;
+    handController->MoveMakeUp(Object(), Object().Position());
     SetButtons(false);
     signalBus->Fire(MakeUpSignal{true});
     gameLevelData->CanClickLipstick = false;
@@ -83,6 +84,7 @@ void LipstickDrag::OnFailed() {
 }
 
 Task<> LipstickDrag::OnMove(Scope&, WipePath path) {
+    isPicked = false;
     gameLevelData->CanClickLipstick = false;
     co_await Wipe(path);
     signalBus->Fire(MakeUpItem{itemType, std::to_string(Id)});
@@ -92,15 +94,22 @@ Task<> LipstickDrag::OnMove(Scope&, WipePath path) {
     gameLevelData->CanClickLipstick = true;
 }
 
-void LipstickDrag::Close() {
+void LipstickDrag::PutAway() {
+    gameLevelData->CanClickLipstick = true;
+    Close(false);
+    SetButtons(true);
+}
+
+void LipstickDrag::Close(bool isHandFree) {
+    isPicked = false;
     motion.Reset();
     JumpHome();
     nap->color.a = 1;
     soundService->PlaySound(SoundStaticValue::CloseLipstick);
     signalBus->Fire(MakeUpSignal{false});
     Tweens::MoveLocalY(motion, nap->Object(), 0, 0.5f).SetEase(Ease::Linear);
-    if (!canClick)
-        handController->ResetMakeUp();
+    if (!canClick && isHandFree)
+        handController->ResetMakeUp(Object());
     SetItemStatus(true);
 }
 

@@ -21,11 +21,13 @@ private:
     void OnDestroy() override;
     void OnGrabbed() override;
     void OnFailed() override;
+    void PutAway() override;
     Vector3 HandOffset() const override { return dataConfig->AddVectorLipstick; }
 
     Task<> Open(Scope&);
     Task<> OnMove(Scope&, WipePath path);
-    void Close();
+    /// With `isHandFree` false the hand has somewhere else to go.
+    void Close(bool isHandFree = true);
     bool IsCurrent() const { return gameLevelData->CurrentLipstickId == Id; }
 
     /// The coloured stick, and the cap.

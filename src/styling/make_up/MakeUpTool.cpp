@@ -4,6 +4,14 @@
 
 namespace Quillaro {
 
+void MakeUpTool::OnInjected() {
+    signalBus->Subscribe<TakeItemOnSignal>(*this, [this](const TakeItemOnSignal& held) {
+        // Two tools of one kind are never picked at once, so one of another kind is not this one.
+        if (held.ItemType != TextOf(itemType) && std::exchange(isPicked, false))
+            PutAway();
+    });
+}
+
 void MakeUpTool::OnBeginDrag(Vector2) {
     isDragged = CanDrag();
     if (!isDragged)

@@ -29,7 +29,11 @@ protected:
     virtual void OnFailed() = 0;
     /// Where the hand is, from the tool.
     virtual Vector3 HandOffset() const { return {}; }
+    /// Another tool has been taken up while this one was picked, and the hand goes to that one: this one goes back to
+    /// its place and lets go of the page and the buttons.
+    virtual void PutAway() {}
 
+    void OnInjected() override;
     void Awake() override { SetStartPosition(); }
     void OnDestroy() override { motion.Reset(); }
 
@@ -44,6 +48,8 @@ protected:
 
     ItemType itemType{};
     bool canDrag = false;
+    /// Chosen by a tap and on its way up or waiting in the air, with the hand; not yet used or let go.
+    bool isPicked = false;
     /// What the tool is doing by itself.
     Scope motion;
     Injected<SignalBus> signalBus;

@@ -98,6 +98,17 @@ TEST(DressUp, AnItemGoesBackEightSecondsAfterTheLastTouch) {
     ExpectNothingHeld(app);
 }
 
+TEST(DressUp, AnItemGoesBackWhenTheFingerWasDownOnTheInterfaceAsTheHandCame) {
+    StylingApp app(WithBook());
+    app.Tap(app.ToScreen(app.Item(dress)->Object()));
+    app.Press({100, 1240});
+    app.RunFor(1.5);
+    ASSERT_TRUE(app.Level().ItemModel);
+    app.Release();
+    app.RunFor(10);
+    ExpectNothingHeld(app);
+}
+
 TEST(DressUp, AnAdUnlocksAnItemForGood) {
     const Testing::TempFolder saves;
     auto settings = WithBook();

@@ -99,6 +99,35 @@ TEST(MakeUp, ABrushInTheHandHoldsThePageAndLosesItsColourWhenDropped) {
     EXPECT_FALSE(brush);
 }
 
+TEST(MakeUp, AToolThatWaitsGoesHomeWhenTheSpongeIsTakenInstead) {
+    MakeUpApp app;
+    app.Apply<FaceCreamDrag>();
+    const Ref<BrushController> brush = app.Find<BrushController>();
+    const Vector3 home = brush->Object().Position();
+    app.TapColor<EyeLiner>(1);
+    ASSERT_TRUE(brush->CanDrag());
+
+    app.DragTo<MakeUpCleanerDrag>(corner);
+    app.RunFor(1);
+    EXPECT_FALSE(brush->CanDrag());
+    EXPECT_EQ(brush->Object().Position(), home);
+    EXPECT_LT(app.Get<HandController>().Hand().Position().y, -50);
+    EXPECT_TRUE(app.Start()->interactable);
+    app.TurnPage();
+    EXPECT_FALSE(brush);
+}
+
+TEST(MakeUp, AColourTappedWhileTheSpongeWipesKeepsTheHand) {
+    MakeUpApp app;
+    app.Apply<FaceCreamDrag>();
+    app.DragTo<MakeUpCleanerDrag>(face);
+    app.RunFor(0.5);
+    app.TapColor<EyeLiner>(1);
+    app.RunFor(3);
+    ASSERT_TRUE(app.Find<BrushController>()->CanDrag());
+    EXPECT_GT(app.Get<HandController>().Hand().Position().y, -50);
+}
+
 TEST(MakeUp, OneLipstickIsOpenAtATimeAndStartLeavesThemUsable) {
     MakeUpApp app;
     app.Apply<FaceCreamDrag>();
