@@ -45,7 +45,8 @@ TEST_F(HandControllerTest, TheHandFliesInGripsAndFliesOutToItsRest) {
 }
 
 TEST_F(HandControllerTest, ASmallFlightReplacesTheOneUnderWayAndTheSecondNamesComeLate) {
-    hand.MoveMakeUp({1, 1, 0});
+    SceneObject& brush = World::Current().Create("Brush");
+    hand.MoveMakeUp(brush, {1, 1, 0});
     EXPECT_EQ(hand.Hand().localScale, Vector3(0.4f));
     game.RunFor(0.25);
     EXPECT_EQ(Position(), Vector3(1, 1, 0));
@@ -53,7 +54,7 @@ TEST_F(HandControllerTest, ASmallFlightReplacesTheOneUnderWayAndTheSecondNamesCo
 
     // The hand opens before the grip's second name is due, which still comes, and then the opening's.
     game.RunFor(0.2);
-    hand.ResetMakeUp();
+    hand.ResetMakeUp(brush);
     EXPECT_EQ(Animation(), "xoe_tay");
     game.RunFor(0.3);
     EXPECT_EQ(Animation(), "idle_nam");
@@ -61,7 +62,7 @@ TEST_F(HandControllerTest, ASmallFlightReplacesTheOneUnderWayAndTheSecondNamesCo
     EXPECT_EQ(Animation(), "idle_xoe");
 
     // Called back on its way out, the hand stays where it is sent.
-    hand.MoveMakeUp({-1, 2, 0});
+    hand.MoveMakeUp(brush, {-1, 2, 0});
     game.RunFor(1.5);
     EXPECT_EQ(Position(), Vector3(-1, 2, 0));
     EXPECT_EQ(hand.Hand().localScale, Vector3(0.4f));
