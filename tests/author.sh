@@ -31,13 +31,10 @@ diff -r "$assets/QuillaroBase/BookDressUp" "$books" || fail "saving unchanged bo
 refuses "level" --assets "$scratch/Assets" --level none --save
 refuses "no level 99" --assets "$scratch/Assets" --level 99 --save
 
+# Root writes past permissions, but not into an immutable folder.
 chmod a-w "$books"
 chattr +i "$books" 2>/dev/null || true
-if touch "$books/probe" 2>/dev/null; then
-    rm "$books/probe"
-    echo "author test: this file system lets root write into any folder; skipped the unwritable one"
-else
-    refuses "DressUp_Level_1" --assets "$scratch/Assets" --level 1 --save
-fi
+! touch "$books/probe" 2>/dev/null || fail "cannot lock $books: this file system lets root write into any folder"
+refuses "DressUp_Level_1" --assets "$scratch/Assets" --level 1 --save
 [[ ! -e $HOME/.local/share/Quillaro ]] || fail "the player's data folder was made"
 echo "author test passed"

@@ -177,8 +177,7 @@ TEST(ToolTest, AnUnknownLevelOrAnUnwritableFolderIsToldAndLeavesTheOldFile) {
     {
         ToolApp tool({.saveAndQuit = true, .files = {ToolApp::CopyOf(address)}});
         const ReadOnlyFolder locked(tool.content.Path());
-        if (!locked.IsReadOnly())
-            GTEST_SKIP() << "This file system lets root write into any folder";
+        ASSERT_TRUE(locked.IsReadOnly()) << "This file system lets root write into any folder";
         tool.WaitUntilDone();
         EXPECT_TRUE(tool.app.HasQuit());
         EXPECT_THAT(tool.session->error, HasSubstr(address));
@@ -190,6 +189,7 @@ TEST(ToolTest, AnUnknownLevelOrAnUnwritableFolderIsToldAndLeavesTheOldFile) {
         ToolApp tool({.files = {ToolApp::CopyOf(address)}});
         tool.WaitUntilDone();
         const ReadOnlyFolder locked(tool.content.Path());
+        ASSERT_TRUE(locked.IsReadOnly()) << "This file system lets root write into any folder";
         tool.PressKey(Key::Return);
         EXPECT_THAT(tool.log.TakeErrors(), testing::ElementsAre(HasSubstr(address)));
         EXPECT_FALSE(tool.app.HasQuit());
