@@ -21,6 +21,7 @@ class Picture:
     svg_ppu: float  # SVG px per world unit
     pivot: tuple[float, float]  # raster px from the top-left corner
     border: tuple[float, ...] = (0, 0, 0, 0)
+    mipmaps: bool = True  # for pictures that are drawn far below their size
 
     def bounds(self):
         """The box of everything drawn, in raster px."""
@@ -62,6 +63,8 @@ class Picture:
             "border": [round(value, 3) for value in self.border],
             "scale": self.scale,
         }
+        if not self.mipmaps:
+            entry["mipmaps"] = False
         return {path.stem: entry}
 
 

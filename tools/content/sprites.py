@@ -9,7 +9,9 @@ from jobs import ContentError, Job
 from picture import Picture
 
 FOLDER = "Sprites"
-UNTRIMMED_PREFIXES = ("Ui_", "Icon_")  # layouts stretch these to a box, so their margins matter
+# Layouts stretch these to a box near their own size: their margins matter, and they are never shrunk far enough to
+# need mipmaps.
+LAYOUT_PREFIXES = ("Ui_", "Icon_")
 DOLL_RIM_SCALE = 2
 
 
@@ -44,10 +46,11 @@ def _make_sprite(path, target):
         svg_ppu=drawing.positive("data-ppu", 100),
         pivot=tuple(value * scale for value in drawing.pivot),
         border=tuple(value * scale for value in border or (0, 0, 0, 0)),
+        mipmaps=not path.stem.startswith(LAYOUT_PREFIXES),
     )
     if width := drawing.positive("data-sticker"):
         picture = picture.as_sticker(width)
-    if border is None and not path.stem.startswith(UNTRIMMED_PREFIXES):
+    if border is None and not path.stem.startswith(LAYOUT_PREFIXES):
         picture = _trim_keeping_full_edges(picture)
     return picture.save(target)
 

@@ -33,10 +33,8 @@ struct DrawList {
 /// Main thread only.
 class Graphics : public DeviceInterface {
 public:
-    /// False where frames are drawn only on request, so decoding pictures ahead of time would be wasted.
-    virtual bool DrawsContinuously() const = 0;
-
-    virtual TextureId CreateTexture(const Pixels& pixels, bool mipmaps) = 0;
+    /// `levels` holds the picture and then its mipmaps, if it has any.
+    virtual TextureId CreateTexture(std::span<const Pixels> levels) = 0;
     /// Overwrites an area of a texture that has no mipmaps.
     virtual void UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;

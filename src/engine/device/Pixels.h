@@ -38,4 +38,9 @@ struct Pixels {
     std::vector<Pixel> data;
 };
 
+/// `picture` followed by each of its mipmap levels down to one pixel: each pixel the mean of two by two of the level
+/// above, an odd last row or column left out as OpenGL does. Made here, on any thread, because software OpenGL takes
+/// far longer over glGenerateMipmap, on the main thread.
+std::vector<Pixels> WithMipmaps(Pixels picture);
+
 } // namespace Engine

@@ -14,11 +14,12 @@ Rendering::~Rendering() {
 
 void Rendering::Present() {
     const Device& device = CurrentDevice();
+    // Before drawing, so that the pictures of what was destroyed this frame make room for those shown first.
+    discarded->DestroyAll(device.graphics);
     if (device.window.IsVisible()) {
         Submit();
         device.window.Present();
     }
-    discarded->DestroyAll(device.graphics);
 }
 
 Pixels Rendering::Capture() {
@@ -89,8 +90,21 @@ void Rendering::Emit(const Item& item, const Affine& worldToScreen) {
 
 void Rendering::Submit() {
     commands.clear();
-    for (const QuadBatch::Run& run : BuildBatch().Runs())
+    const auto runs = BuildBatch().Runs();
+    // Pictures shown for the first time are decoded side by side, but only so far ahead of their upload that a screen
+    // full of new pictures is never decoded all at once.
+    decodingBytes.assign(runs.size(), 0);
+    std::size_t ahead = 0;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        for (; next < runs.size() && (next <= i || ahead < DecodeAhead); ++next) {
+            if (runs[next].texture)
+                ahead += decodingBytes[next] = runs[next].texture->Prefetch();
+        }
+        const QuadBatch::Run& run = runs[i];
         commands.push_back({run.texture ? run.texture->Upload(discarded) : TextureId::White, run.clip, run.quadCount});
+        ahead -= decodingBytes[i];
+    }
     CurrentDevice().graphics.Draw({background, batch.Vertices(), commands});
     // Lets go of the textures, so that they are freed with their sprites.
     batch.Begin({});

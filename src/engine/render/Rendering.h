@@ -39,6 +39,8 @@ private:
     void Emit(const Item& item, const Affine& worldToScreen);
     void Submit();
 
+    static constexpr std::size_t DecodeAhead = std::size_t(8) << 20;
+
     /// The items of the groups that the walk is inside of.
     std::vector<Item> open;
     std::vector<Item> items;
@@ -46,6 +48,8 @@ private:
     Color background;
     QuadBatch batch;
     std::vector<DrawCommand> commands;
+    /// How many bytes of pictures the run at each index started decoding.
+    std::vector<std::size_t> decodingBytes;
     std::shared_ptr<DiscardedTextures> discarded = std::make_shared<DiscardedTextures>();
 };
 

@@ -16,22 +16,22 @@ struct IndexEntry {
     std::vector<float> pivot;
     std::vector<float> border{0, 0, 0, 0};
     float scale = 1;
+    bool mipmaps = true;
 
-    DESCRIBE(IndexEntry, (), size, pixelsPerUnit, pivot, border, scale)
+    DESCRIBE(IndexEntry, (), size, pixelsPerUnit, pivot, border, scale, mipmaps)
 };
 
 class SpriteLoader {
 public:
     std::shared_ptr<Sprite> Load(const fs::path& file) {
-        const Device& device = CurrentDevice();
-        const auto decode = [&] { return std::make_shared<Texture>(device.decoders.ReadPicture(file)); };
         const IndexEntry* entry = Find(file);
+        // Without its size in the index, the picture must be read now.
         if (!entry)
-            return std::make_shared<Sprite>(decode());
+            return std::make_shared<Sprite>(std::make_shared<Texture>(CurrentDevice().decoders.ReadPicture(file)));
 
         const PixelSize size(entry->size.at(0), entry->size.at(1));
         const auto sprite = std::make_shared<Sprite>(
-            device.graphics.DrawsContinuously() ? decode() : std::make_shared<Texture>(file, size),
+            std::make_shared<Texture>(file, size, entry->mipmaps ? Texture::Mipmaps::Full : Texture::Mipmaps::None),
             Vector2(entry->pivot.at(0) / size.x, 1 - entry->pivot.at(1) / size.y), entry->pixelsPerUnit);
         sprite->border = {entry->border.at(0), entry->border.at(1), entry->border.at(2), entry->border.at(3)};
         sprite->scale = entry->scale;

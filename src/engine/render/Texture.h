@@ -23,12 +23,13 @@ private:
 /// It can be made on any thread.
 class Texture {
 public:
-    enum class Kind { Picture, Atlas };
+    /// Mipmaps keep a picture smooth far below its size. Only a texture without them can be patched.
+    enum class Mipmaps { Full, None };
 
-    /// A picture gets mipmaps; an atlas can be patched.
-    explicit Texture(Pixels pixels, Kind kind = Kind::Picture);
-    /// Leaves the file unread until the texture is drawn.
-    Texture(std::filesystem::path file, PixelSize size) : size(size), file(std::move(file)) {}
+    explicit Texture(Pixels pixels, Mipmaps mipmaps = Mipmaps::Full);
+    /// Leaves the file unread until the texture is about to be drawn, so that a picture that is loaded but not shown
+    /// costs no memory.
+    Texture(std::filesystem::path file, PixelSize size, Mipmaps mipmaps = Mipmaps::Full);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -36,14 +37,21 @@ public:
     PixelSize Size() const { return size; }
     void Patch(PixelSize topLeft, Pixels area) { patches.emplace_back(topLeft, std::move(area)); }
 
-    /// Brings the device's copy up to date. Main thread only.
+    /// Starts decoding its file on the thread pool, unless that has begun. Gives the bytes that the decoded picture
+    /// will hold until it is uploaded, 0 if none. Main thread only.
+    std::size_t Prefetch();
+    /// Brings the device's copy up to date, decoding the file first if no worker has. Main thread only.
     TextureId Upload(const std::shared_ptr<DiscardedTextures>& whenDone);
 
 private:
+    struct File;
+
     PixelSize size;
-    Kind kind = Kind::Picture;
-    std::filesystem::path file;
-    Pixels pixels;
+    /// Shared with the worker that decodes it, which may finish after the texture is gone.
+    std::shared_ptr<File> file;
+    bool prefetched = false;
+    /// The picture and its mipmaps, until they are uploaded.
+    std::vector<Pixels> levels;
     std::vector<std::pair<PixelSize, Pixels>> patches;
     std::optional<TextureId> id;
     std::shared_ptr<DiscardedTextures> discarded;

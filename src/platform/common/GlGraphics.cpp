@@ -62,39 +62,6 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
-/// The next mipmap level: each pixel the mean of two by two, an odd last row or column left out as OpenGL does.
-/// Software OpenGL takes far longer over glGenerateMipmap, and builds a shader for it at the first call.
-Pixels HalfOf(const Pixels& level) {
-    Pixels half(glm::max(level.size / 2, 1));
-    const PixelSize step = glm::min(level.size - 1, 1);
-    for (int row = 0; row < half.size.y; ++row) {
-        for (int column = 0; column < half.size.x; ++column) {
-            const int x = column * 2;
-            const int y = row * 2;
-            const std::array corners{level.At(x, y), level.At(x + step.x, y), level.At(x, y + step.y),
-                                     level.At(x + step.x, y + step.y)};
-            const auto mean = [&](std::uint8_t Pixel::* channel) {
-                return std::uint8_t(
-                    (corners[0].*channel + corners[1].*channel + corners[2].*channel + corners[3].*channel + 2) / 4);
-            };
-            half.At(column, row) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-        }
-    }
-    return half;
-}
-
-/// Every level below the picture's, down to one pixel.
-void UploadMipmaps(const Pixels& picture) {
-    if (picture.size.x < 1 || picture.size.y < 1)
-        return;
-    Pixels level;
-    for (int index = 1; (index == 1 ? picture : level).size != PixelSize(1); ++index) {
-        level = HalfOf(index == 1 ? picture : level);
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.data.data());
-    }
-}
-
 void Clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -117,7 +84,8 @@ GlGraphics::GlGraphics() : program(LinkProgram()), screenSizeUniform(glGetUnifor
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
-    white = CreateTexture(Pixels({1, 1}, Pixel::From({})), false);
+    const Pixels whitePixel({1, 1}, Pixel::From({}));
+    white = CreateTexture({&whitePixel, 1});
 }
 
 GlGraphics::~GlGraphics() {
@@ -128,17 +96,21 @@ GlGraphics::~GlGraphics() {
     glDeleteProgram(program);
 }
 
-TextureId GlGraphics::CreateTexture(const Pixels& pixels, bool mipmaps) {
+TextureId GlGraphics::CreateTexture(std::span<const Pixels> levels) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data.data());
+    // Storage for all levels at once: given level by level, software OpenGL copies them all again into one block.
+    const PixelSize size = glm::max(levels.front().size, 1);
+    glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), GL_RGBA8, size.x, size.y);
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        const Pixels& level = levels[index];
+        glTexSubImage2D(GL_TEXTURE_2D, GLint(index), 0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.data.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    if (mipmaps)
-        UploadMipmaps(pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     return TextureId{name};
 }
 

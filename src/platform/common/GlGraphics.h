@@ -18,8 +18,7 @@ public:
     GlGraphics();
     ~GlGraphics() override;
 
-    bool DrawsContinuously() const override { return true; }
-    TextureId CreateTexture(const Pixels& pixels, bool mipmaps) override;
+    TextureId CreateTexture(std::span<const Pixels> levels) override;
     void UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) override;
     void DestroyTexture(TextureId texture) override;
     void Draw(const DrawList& list) override;

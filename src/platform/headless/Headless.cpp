@@ -79,8 +79,7 @@ class OffscreenGraphics final : public Graphics {
 public:
     explicit OffscreenGraphics(const Window& window) : window(window) {}
 
-    bool DrawsContinuously() const override { return false; }
-    TextureId CreateTexture(const Pixels& pixels, bool mipmaps) override { return Gl().CreateTexture(pixels, mipmaps); }
+    TextureId CreateTexture(std::span<const Pixels> levels) override { return Gl().CreateTexture(levels); }
     void UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) override {
         Gl().UpdateTexture(texture, topLeft, pixels);
     }

@@ -150,6 +150,54 @@ TEST(Sprite, TakesItsMeasuresFromTheIndexAndItsPixelsOnlyWhenDrawn) {
     EXPECT_EQ(stage.Rgb({2.5f, 0.5f}), 0x00ff00u);
 }
 
+TEST(Sprite, ManyNewPicturesInOneFrameAreAllDrawnAndADamagedOneIsReported) {
+    // Large enough that only some are decoded ahead of their upload; the last cannot be decoded.
+    constexpr int side = 800;
+    const std::array colors{red, green, blue, white};
+    std::string children;
+    std::string index = "{";
+    for (std::size_t i = 0; i <= colors.size(); ++i) {
+        children += fmt::format("\n  Tile{0}: {{SpriteRenderer: {{}}, position: [{1}, 0], scale: [0.05, 0.05, 1]}}", i,
+                                float(i) - 2);
+        index += fmt::format(R"({}"Tile{}": {{"size": [{}, {}], "pivot": [{}, {}]}})", i ? ", " : "", i, side, side,
+                             side / 2, side / 2);
+    }
+    Stage stage(children);
+    Testing::TempFolder built;
+    built.Write("sprites.json", index + "}");
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        stage.machine.decoders.WritePng(Pixels({side, side}, colors[i]),
+                                        built.Path() / fmt::format("Sprites/Tile{}.png", i));
+    built.Write(fmt::format("Sprites/Tile{}.png", colors.size()), "damaged");
+    AssetDatabase::Current().Mount(built.Path());
+    for (std::size_t i = 0; i <= colors.size(); ++i)
+        stage.root->Find(fmt::format("Tile{}", i))->Get<SpriteRenderer>().sprite =
+            AssetDatabase::Current().Load<Sprite>(fmt::format("Tile{}", i));
+
+    const Pixels frame = stage.Capture();
+    EXPECT_THAT(stage.log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Tile4.png")));
+    for (std::size_t i = 0; i <= colors.size(); ++i) {
+        const Pixel expected = i < colors.size() ? colors[i] : Pixel{};
+        EXPECT_EQ(Stage::RgbAt(frame, Stage::ToScreen({float(i) - 2, 0})),
+                  unsigned(expected.r) << 16 | unsigned(expected.g) << 8 | expected.b)
+            << i;
+    }
+}
+
+TEST(Sprite, AShrunkPictureIsSampledFromItsMipmaps) {
+    // Columns one pixel wide, drawn a twelfth as wide: without mipmaps each screen pixel would pick a column or two.
+    Pixels columns({240, 240});
+    for (int row = 0; row < 240; ++row)
+        for (int column = 0; column < 240; ++column)
+            columns.At(column, row) = column % 2 ? white : Pixel{0, 0, 0, 255};
+    Stage stage("\n  Tile: {SpriteRenderer: {}, scale: [0.0833333, 0.0833333, 1]}", std::move(columns));
+    const Pixels frame = stage.Capture();
+    for (float x = -0.08f; x <= 0.08f; x += 0.01f) {
+        const unsigned grey = Stage::RgbAt(frame, Stage::ToScreen({x, 0})) & 0xff;
+        EXPECT_NEAR(grey, 128, 24) << x;
+    }
+}
+
 TEST(Label, SitsOnItsBaselineAtEverySizeWithItsOutlineAround) {
     Stage stage("\n  Text: {Label: {text: H, color: '#ffffff', alignment: TopLeft, pivot: [0, 1], size: [9, 9]}, "
                 "position: [-2, 4]}");
