@@ -296,10 +296,15 @@ void CountryFlags::ApplyFlagToImage(Image& image, std::shared_ptr<Sprite> flag) 
 }
 
 void Demo::Start() {
-    const auto flags = World::Current().FindAll<CountryFlags>(true);
-    if (flags.empty())
+    const auto found = World::Current().FindAll<CountryFlags>(true);
+    if (found.empty())
         throw ContentError("there are no flags in the scene");
-    image->sprite = flags.front()->GetLocalDeviceFlagByDeviceLang();
+    flags = found.front();
+    image->sprite = flags->GetLocalDeviceFlagByDeviceLang();
+}
+
+void Demo::Next() {
+    image->sprite = flags->GetRandomFlag();
 }
 
 } // namespace Kandrel

@@ -57,10 +57,16 @@ protected:
 /// Shows the flag of the device's language on its image, for trying the flags out.
 class Demo final : public Component {
 public:
+    /// For a button: shows a random flag of the same component, once this has started.
+    void Next();
+
     Ref<Image> image;
 
 protected:
     void Start() override;
+
+private:
+    Ref<CountryFlags> flags;
 
     DESCRIBE(Demo, (Component), image)
 };

@@ -11,6 +11,12 @@ namespace Kandrel {
 
 /// Each member may be absent.
 struct KandrelGameplayScreen : BaseView {
+    const Ref<Button>& BtnHome() const { return btnHome; }
+    const Ref<Button>& BtnReplay() const { return btnReplay; }
+    const Ref<KandrelAdsButton>& BtnSkip() const { return btnSkip; }
+    const Ref<KandrelCurrencyView>& CurrencyView() const { return currencyView; }
+    const Ref<UILabel>& LevelText() const { return levelText; }
+
     Ref<Button> btnHome;
     Ref<Button> btnReplay;
     Ref<KandrelAdsButton> btnSkip;

@@ -21,6 +21,23 @@ struct KandrelWinScreenModel {
 
 /// The buttons and the counter may be absent, and so may whatever a `use` flag leaves off.
 struct KandrelWinScreenView : BaseView {
+    const Ref<Button>& BtnHome() const { return btnHome; }
+    const Ref<Button>& BtnReplay() const { return btnReplay; }
+    const Ref<Button>& BtnNext() const { return btnNext; }
+    const Ref<KandrelAdsButton>& BtnAds() const { return btnAds; }
+    const Ref<KandrelCurrencyView>& CurrencyView() const { return currencyView; }
+    bool UseItemUnlockProgressText() const { return useItemUnlockProgressText; }
+    const Ref<UILabel>& TxtItemUnlockProgress() const { return txtItemUnlockProgress; }
+    bool UseItemUnlockProgressImage() const { return useItemUnlockProgressImage; }
+    const Ref<Image>& ImgItemUnlockProgress() const { return imgItemUnlockProgress; }
+    const Ref<Image>& ImgItemUnlockProgressBackground() const { return imgItemUnlockProgressBackground; }
+    bool UseItemUnlockProgressSlider() const { return useItemUnlockProgressSlider; }
+    const Ref<Slider>& SliderItemUnlockProgress() const { return sliderItemUnlockProgress; }
+    bool UseLightGlow() const { return useLightGlow; }
+    const Ref<Image>& ImgLightGlow() const { return imgLightGlow; }
+    bool UseStarRate() const { return useStarRate; }
+    const Ref<KandrelStarRateView>& StarRateView() const { return starRateView; }
+
     Ref<Button> btnHome;
     Ref<Button> btnReplay;
     Ref<Button> btnNext;

@@ -1,8 +1,16 @@
 #include "template_screens/level_select/LevelCells.h"
 
+#include "engine/core/Random.h"
+
 namespace Kandrel {
 
 using enum LevelData::Status;
+
+namespace {
+
+constexpr int maxStars = 3;
+
+} // namespace
 
 void KandrelLevelItemView::InitView(LevelData& data, KandrelLevelDataController& levels) {
     LevelText->text = std::to_string(data.Level);
@@ -41,10 +49,10 @@ void KandrelLevelItemPresenter::BindData(LevelData* const& level) {
 }
 
 void KandrelLevelItemPresenter::OnClick() {
-    levels.SelectLevel(model->Level);
-    // The cell of the level that was current changes too.
-    if (Recycler* grid = View->Object().TryGetInParents<Recycler>())
-        grid->ForceUpdateFullVisibleItems();
+    // Whichever cell it is: the grid shows the change the next time it binds, and the next save of all stores it.
+    LevelData& current = levels.GetLevelData(levels.CurrentLevel());
+    current.LevelStatus = Passed;
+    current.StarCount = Random::Current().Range(1, maxStars + 1);
 }
 
 } // namespace Kandrel

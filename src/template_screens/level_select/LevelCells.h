@@ -47,7 +47,7 @@ public:
     void BindData(LevelData* const& level) override;
 
 protected:
-    /// Makes the cell's level the current one.
+    /// Passes the current level, whichever cell it is, with one to three stars. It saves nothing and fires nothing.
     virtual void OnClick();
 
     KandrelLevelDataController& levels;

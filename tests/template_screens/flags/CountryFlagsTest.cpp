@@ -61,10 +61,22 @@ TEST_F(CountryFlagsTest, TheDeviceLanguageChoosesTheDemoFlagAndAFlagKeepsItsProp
     app->machine.system.facts.language = "Vietnamese";
     const Ref<SceneObject> demo = app->Show("Kit_Icon");
     const Ref<Image> image = demo->Get<Image>();
-    demo->Add<Demo>().image = image;
+    Demo& shows = demo->Add<Demo>();
+    shows.image = image;
     Flags();
     app->Step();
     EXPECT_EQ(image->sprite->address, "Flag_VN");
+
+    std::set<std::string> shown;
+    for (int i = 0; i < 200; ++i) {
+        shows.Next();
+        ASSERT_TRUE(image->sprite);
+        shown.insert(image->sprite->address);
+    }
+    EXPECT_GT(shown.size(), 20u);
+    EXPECT_TRUE(std::ranges::all_of(shown, [&](const std::string& flag) {
+        return std::ranges::any_of(Flags().dictFlags, [&](const auto& entry) { return entry.second->address == flag; });
+    }));
 
     CountryFlags::ApplyFlagToImage(*image, Flags().GetFlag("fr"));
     app->Step();

@@ -68,7 +68,7 @@ TEST_F(GameplayScreensTest, AViewMayLeaveOutItsButtons) {
     settings.files["KandrelWinScreenView.yaml"] = "{extends: BaseScreen, KandrelWinScreenView: {}}";
     Launch();
 
-    EXPECT_EQ(Open<KandrelGameplayScreenPresenter>().View->levelText->text, "Level 1");
+    EXPECT_EQ(Open<KandrelGameplayScreenPresenter>().View->LevelText()->text, "Level 1");
     Open<KandrelLoseScreenPresenter>();
     Open<KandrelWinScreenPresenter>(KandrelWinScreenModel{"SailorDress", 0, 1, 3});
     EXPECT_EQ(StatusOf("SailorDress"), Owned);
@@ -97,7 +97,7 @@ TEST_F(GameplayScreensTest, AWinShowsItsProgressStarsAndCoins) {
     app->RunFor(0.25);
     EXPECT_NEAR(win.sliderItemUnlockProgress->value, 0.5, 0.02);
     app->RunFor(1);
-    EXPECT_EQ(win.txtItemUnlockProgress->text, "75%");
+    EXPECT_EQ(win.TxtItemUnlockProgress()->text, "75%");
     EXPECT_FLOAT_EQ(win.imgItemUnlockProgress->fillAmount, 0.75f);
     EXPECT_EQ(win.imgItemUnlockProgressBackground->sprite->address, "ShirtFull_SailorDress_Sprite");
     EXPECT_TRUE(win.starRateView->StarOnList[1]->IsActiveSelf());

@@ -61,7 +61,7 @@ TEST_F(LevelSelectTest, CellsShowStatusAndStars) {
     EXPECT_TRUE(Current<KandrelHomeSimpleScreenPresenter>());
 }
 
-TEST_F(LevelSelectTest, AClickOnARecycledCellSelectsItsLevelAndPassesNone) {
+TEST_F(LevelSelectTest, AClickOnAnyCellPassesTheCurrentLevelWithOneToThreeStarsAndMovesNothing) {
     LaunchWithLevels(60);
     for (int level = 1; level < 40; ++level)
         Store({level, Passed, 1});
@@ -70,15 +70,31 @@ TEST_F(LevelSelectTest, AClickOnARecycledCellSelectsItsLevelAndPassesNone) {
     EXPECT_EQ(view->LevelGridAdapter->VisibleItems().back().itemIndex / 10, 4);
     view->LevelGridAdapter->ScrollTo(36);
     app->Step();
+    const std::string stored = app->machine.preferences->Committed().at("LD-KandrelUserLevelData");
 
-    Click(Cell(37).LevelButton);
+    // A recycled cell has one listener, of its own level, yet every click goes to the current level.
+    std::set<int> stars;
+    for (int click = 0; click < 30; ++click) {
+        Click(Cell(37).LevelButton);
+        stars.insert(Levels().GetLevelData(40).StarCount);
+    }
 
-    EXPECT_EQ(Cell(37).BackgroundImage->sprite, Cell(37).NowSprite);
-    EXPECT_EQ(Cell(40).BackgroundImage->sprite, Cell(40).LockedSprite);
-    Relaunch();
-    EXPECT_EQ(Levels().CurrentLevel(), 37);
-    EXPECT_EQ(Levels().GetLevelData(40).LevelStatus, Locked);
-    EXPECT_EQ(Levels().GetLevelData(40).StarCount, 0);
+    EXPECT_THAT(stars, testing::ElementsAre(1, 2, 3));
+    EXPECT_EQ(Levels().GetLevelData(40).LevelStatus, Passed);
+    EXPECT_EQ(Levels().CurrentLevel(), 40);
+    EXPECT_EQ(Levels().GetLevelData(37).StarCount, 1);
+    EXPECT_EQ(app->machine.preferences->Committed().at("LD-KandrelUserLevelData"), stored);
+    // Nor is the grid drawn again until it binds anew.
+    EXPECT_EQ(Cell(37).BackgroundImage->sprite, Cell(37).PassedSprite);
+    EXPECT_EQ(std::ranges::count_if(Cell(40).StarList, [](const auto& star) { return star->IsActiveSelf(); }), 0);
+
+    const int drawn = Levels().GetLevelData(40).StarCount;
+    Open<KandrelLevelSelectScreenPresenter>();
+    app->RunFor(1);
+    view->LevelGridAdapter->ScrollTo(36);
+    app->Step();
+    EXPECT_EQ(Cell(40).BackgroundImage->sprite, Cell(40).NowSprite);
+    EXPECT_EQ(std::ranges::count_if(Cell(40).StarList, [](const auto& star) { return star->IsActiveSelf(); }), drawn);
 }
 
 TEST_F(LevelSelectTest, APlayerBeyondTheTableSeesItsEnd) {
