@@ -1,31 +1,16 @@
+#include "template/creative/CreativeServices.h"
 #include "engine/ui/Canvas.h"
 #include "screenflow/manager/RootUICanvas.h"
 #include "support/TemplateApp.h"
-#include "template/ads/BreakAds.h"
 #include "template/controllers/KandrelLevelDataController.h"
 #include "template/creative/CreativeSelectLevelView.h"
-#include "template/creative/CreativeServices.h"
-#include "template/rating/StoreRating.h"
-#include "template/screen_show/KandrelScreenShowServices.h"
 
 namespace Kandrel {
 namespace {
 
 using namespace testing;
 
-template <class Presenter>
-struct CountingHook : KandrelBaseScreenShow {
-    using KandrelBaseScreenShow::KandrelBaseScreenShow;
-
-    std::type_index ScreenPresenter() const override { return typeid(Presenter); }
-    void OnProcessScreenShow() override { ++calls; }
-
-    int calls = 0;
-
-    DESCRIBE(CountingHook, (KandrelBaseScreenShow))
-};
-
-class SmallServices : public Testing::TemplateTest {
+class Creative : public Testing::TemplateTest {
 protected:
     void ClickBurst(int clicks) {
         for (int click = 0; click < clicks; ++click)
@@ -34,30 +19,7 @@ protected:
     }
 };
 
-TEST_F(SmallServices, ARatingIsRememberedForGood) {
-    Launch();
-    Get<KandrelStoreRatingHandler>().SetRating(false);
-    EXPECT_FALSE(Get<KandrelStoreRatingHandler>().IsRating());
-
-    Get<KandrelStoreRatingHandler>().SetRating(true);
-    Get<KandrelStoreRatingHandler>().SetRating(false);
-    Launch();
-    EXPECT_TRUE(Get<KandrelStoreRatingHandler>().IsRating());
-}
-
-TEST_F(SmallServices, AHookRunsOnlyForItsOwnScreen) {
-    using ForBreak = CountingHook<BreakAdsPopupPresenter>;
-    using ForAnother = CountingHook<PopupPresenter>;
-    settings.registerTypes = [](TypeRegistry& types) { types.Add<ForBreak, ForAnother>(); };
-    Launch();
-
-    app->Await(Get<IScreenManager>().OpenScreen<BreakAdsPopupPresenter>());
-
-    EXPECT_EQ(Get<ForBreak>().calls, 1);
-    EXPECT_EQ(Get<ForAnother>().calls, 0);
-}
-
-TEST_F(SmallServices, ABurstOfThreeClicksOrMoreTogglesTheCreativeInterfaceOnce) {
+TEST_F(Creative, ABurstOfThreeClicksOrMoreTogglesTheCreativeInterfaceOnce) {
     settings.install = [](Container& container) {
         container.Bind<CreativeService>().AsInterfacesAndSelf();
         container.Bind<NewCreativeService>().AsInterfacesAndSelf();
@@ -78,7 +40,7 @@ TEST_F(SmallServices, ABurstOfThreeClicksOrMoreTogglesTheCreativeInterfaceOnce) 
     EXPECT_TRUE(canvas.IsEnabled());
 }
 
-TEST_F(SmallServices, TheCreativeLevelJumpTakesOnlyAWholeNumber) {
+TEST_F(Creative, TheCreativeLevelJumpTakesOnlyAWholeNumber) {
     settings.files["Jump.yaml"] = R"(
 CreativeSelectLevelView: {inputField: Level, btnSubmit: Go}
 children: {Level: {extends: Kit_InputField}, Go: {extends: Kit_Button}})";
