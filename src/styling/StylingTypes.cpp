@@ -6,21 +6,17 @@
 #include "styling/dress_up/BookController.h"
 #include "styling/dress_up/DressUpItemController.h"
 #include "styling/dress_up/ItemDragController.h"
-#include "styling/make_up/BookMakeUpController.h"
-#include "styling/make_up/BrushController.h"
-#include "styling/make_up/FaceCare.h"
-#include "styling/make_up/LipstickDrag.h"
-#include "styling/make_up/MakeUpFace.h"
-#include "styling/make_up/Swatches.h"
+#include "styling/make_up/MakeUpTypes.h"
 
 namespace Quillaro {
 
+// The make-up is registered from a file of its own: describing every type here made this the slowest file of the
+// folder to compile.
 void RegisterStylingTypes(TypeRegistry& types) {
     types.Add<PlayerInput, HandController, PageController>();
     types.Add<CharacterBone, DressUpDollView, DressUpBoyView, CutDollView>();
     types.Add<BookController, ItemDragController, ItemDropController, BtnItemAds>();
-    types.Add<MakeUpView, MakeUpBoneController, MakeUpDrop, FaceCreamDrop, MakeUpCleanerDrop>();
-    types.Add<BookMakeUpController, FaceCreamDrag, MakeUpCleanerDrag, BrushController, LipstickDrag, EyeLiner, Blush>();
+    RegisterMakeUpTypes(types);
     types.Add<DressUpItemController, ItemDrag, ItemDrop, RoomView>();
 }
 

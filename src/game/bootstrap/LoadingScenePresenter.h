@@ -28,3 +28,6 @@ private:
 };
 
 } // namespace Quillaro
+
+// Described once, where it is registered, rather than again by the installer.
+extern template const Engine::TypeInfo& Engine::TypeOf<Quillaro::LoadingScenePresenter>();

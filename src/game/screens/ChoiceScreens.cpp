@@ -74,3 +74,6 @@ Task<> ChooseBoyDollScreenPresenter::BindData() {
 }
 
 } // namespace Quillaro
+
+template const Engine::TypeInfo& Engine::TypeOf<Quillaro::ChooseDiaryScreenPresenter>();
+template const Engine::TypeInfo& Engine::TypeOf<Quillaro::ChooseBoyDollScreenPresenter>();

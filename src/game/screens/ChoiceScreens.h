@@ -110,3 +110,7 @@ private:
 };
 
 } // namespace Quillaro
+
+// Described once, in ChoiceScreens.cpp, rather than in every file that opens these screens.
+extern template const Engine::TypeInfo& Engine::TypeOf<Quillaro::ChooseDiaryScreenPresenter>();
+extern template const Engine::TypeInfo& Engine::TypeOf<Quillaro::ChooseBoyDollScreenPresenter>();

@@ -45,3 +45,6 @@ void DressUpBoyScreenPresenter::OnViewReady() {
 }
 
 } // namespace Quillaro
+
+template const Engine::TypeInfo& Engine::TypeOf<Quillaro::DressUpScreenPresenter>();
+template const Engine::TypeInfo& Engine::TypeOf<Quillaro::DressUpBoyScreenPresenter>();

@@ -60,3 +60,7 @@ private:
 };
 
 } // namespace Quillaro
+
+// Described once, in DressUpScreens.cpp, rather than in every file that opens these screens.
+extern template const Engine::TypeInfo& Engine::TypeOf<Quillaro::DressUpScreenPresenter>();
+extern template const Engine::TypeInfo& Engine::TypeOf<Quillaro::DressUpBoyScreenPresenter>();

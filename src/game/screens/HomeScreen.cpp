@@ -40,3 +40,5 @@ void HomeScreenPresenter::SetButtonsEnabled(bool isEnabled) {
 }
 
 } // namespace Quillaro
+
+template const Engine::TypeInfo& Engine::TypeOf<Quillaro::HomeScreenPresenter>();

@@ -33,3 +33,6 @@ private:
 };
 
 } // namespace Quillaro
+
+// Described once, in HomeScreen.cpp, rather than in every file that opens the screen.
+extern template const Engine::TypeInfo& Engine::TypeOf<Quillaro::HomeScreenPresenter>();

@@ -54,3 +54,8 @@ public:
 };
 
 } // namespace Quillaro
+
+// Described once, in PlainScreens.cpp, rather than in every file that opens these screens.
+extern template const Engine::TypeInfo& Engine::TypeOf<Quillaro::CutDollScreenPresenter>();
+extern template const Engine::TypeInfo& Engine::TypeOf<Quillaro::PlayScreenPresenter>();
+extern template const Engine::TypeInfo& Engine::TypeOf<Quillaro::NothingScreenPresenter>();

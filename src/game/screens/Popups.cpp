@@ -90,3 +90,6 @@ void SettingPopupPresenter::ShowStates() {
 }
 
 } // namespace Quillaro
+
+template const Engine::TypeInfo& Engine::TypeOf<Quillaro::NoInternetPopupPresenter>();
+template const Engine::TypeInfo& Engine::TypeOf<Quillaro::SettingPopupPresenter>();

@@ -132,3 +132,7 @@ private:
 };
 
 } // namespace Quillaro
+
+// Described once, in Popups.cpp, rather than in every file that opens these popups.
+extern template const Engine::TypeInfo& Engine::TypeOf<Quillaro::NoInternetPopupPresenter>();
+extern template const Engine::TypeInfo& Engine::TypeOf<Quillaro::SettingPopupPresenter>();

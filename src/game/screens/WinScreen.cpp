@@ -31,3 +31,5 @@ void WinScreenPresenter::Pay(int coins) {
 }
 
 } // namespace Quillaro
+
+template const Engine::TypeInfo& Engine::TypeOf<Quillaro::WinScreenPresenter>();

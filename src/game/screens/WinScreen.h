@@ -35,3 +35,6 @@ private:
 };
 
 } // namespace Quillaro
+
+// Described once, in WinScreen.cpp, rather than in every file that opens the screen.
+extern template const Engine::TypeInfo& Engine::TypeOf<Quillaro::WinScreenPresenter>();

@@ -45,3 +45,7 @@ private:
 };
 
 } // namespace Quillaro
+
+// Described once, where they are registered, rather than again by the installer.
+extern template const Engine::TypeInfo& Engine::TypeOf<Quillaro::ToolScreenPresenter>();
+extern template const Engine::TypeInfo& Engine::TypeOf<Quillaro::ToolLoadingScreenPresenter>();

@@ -15,21 +15,21 @@ public:
     template <std::derived_from<IScreenPresenter> T>
     Task<Ref<T>> GetScreen() {
         static_assert(boost::describe::has_describe_members<T>::value, "A presenter needs its own DESCRIBE");
-        co_return (co_await GetScreen(TypeOf<T>())).template As<T>();
+        return Typed<T>(GetScreen(TypeOf<T>()));
     }
     virtual Task<Ref<IScreenPresenter>> GetScreen(const TypeInfo& type) = 0;
 
     /// Ends when the view has opened. The opening goes on even if the caller does not.
     template <std::derived_from<IScreenPresenter> T>
     Task<Ref<T>> OpenScreen() {
-        return Open<T>([](T& presenter) { return presenter.OpenViewAsync(); });
+        return Typed<T>(Open(&TypeOf<T>(), [](IScreenPresenter& presenter) { return presenter.OpenViewAsync(); }));
     }
     template <std::derived_from<IScreenPresenter> T, class TModel = typename T::ModelType>
     Task<Ref<T>> OpenScreen(std::type_identity_t<TModel> model) {
-        return Open<T>([this, model = std::move(model)](T& presenter) {
+        return Typed<T>(Open(&TypeOf<T>(), [this, model = std::move(model)](IScreenPresenter& presenter) {
             PlaceOnRoot(presenter);
-            return presenter.OpenView(model);
-        });
+            return static_cast<T&>(presenter).OpenView(model);
+        }));
     }
 
     virtual Task<> CloseCurrentScreen() = 0;
@@ -51,14 +51,11 @@ protected:
     virtual void PlaceOnRoot(IScreenPresenter& presenter) = 0;
 
 private:
-    template <class T, class Opening>
-    Task<Ref<T>> Open(Opening open) {
-        const Ref<T> presenter = co_await GetScreen<T>();
-        if (presenter)
-            co_await open(*presenter);
-        else
-            Log::Error("The " + ShortNameOf(typeid(T)) + " screen does not exist");
-        co_return presenter;
+    /// What the typed requests share, so that each presenter class adds only a cast.
+    Task<Ref<IScreenPresenter>> Open(const TypeInfo* type, std::function<Task<>(IScreenPresenter&)> open);
+    template <class T>
+    static Task<Ref<T>> Typed(Task<Ref<IScreenPresenter>> presenter) {
+        co_return (co_await presenter).template As<T>();
     }
 };
 

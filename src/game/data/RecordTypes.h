@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/GameTypes.h"
+
+namespace Quillaro {
+
+/// The saved records; `RegisterGameTypes` includes them.
+void RegisterRecordTypes(TypeRegistry& types);
+
+} // namespace Quillaro
