@@ -21,6 +21,8 @@ Task<> BlueprintReaderManager::LoadBlueprint() {
     if (blueprintConfig.IsResourceMode()) {
         signalBus.Fire(LoadBlueprintDataProgressSignal{1});
     } else {
+        // A failed web step is logged, and whatever the zip lacks comes from the resources folder: a first start
+        // without the network still gets its tables, where stopping here would leave the loading screen up for good.
         co_await UpdateZip();
         try {
             rawBlueprints = co_await UnzipBlueprint();

@@ -220,6 +220,7 @@ void KandrelAdServiceWrapper::HideMREC(AdViewPosition position) {
     std::erase_if(ready, [&](auto* network) { return !network->IsMRECReady(position); });
     for (IMRECAdService* network : ready)
         network->HideMREC(position);
+    // Only a banner that is switched on and wanted comes back: a switched-off one would appear after every popup.
     if (!ready.empty() && position == bannerSpot && adServicesConfig.EnableBannerAd && isShowBannerAd)
         ShowNetworkBanner();
 }
