@@ -5,9 +5,17 @@ cd "$(dirname "$(readlink -f "$0")")/.."
 preset=$1
 shift
 
+# One query for all, since every build starts with this.
+read -ra wanted <<<"$(sed 's/#.*//' packages.txt | tr '\n' ' ')"
+declare -A installed
+while read -r status package; do
+    if [[ $status == installed ]]; then
+        installed[$package]=1
+    fi
+done < <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null)
 missing=()
-for package in $(sed 's/#.*//' packages.txt); do
-    dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -x installed >/dev/null || missing+=("$package")
+for package in "${wanted[@]}"; do
+    [[ -v installed[$package] ]] || missing+=("$package")
 done
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
