@@ -39,6 +39,8 @@ private:
     void Emit(const Item& item, const Affine& worldToScreen);
     void Submit();
 
+    /// How many bytes of pictures may be decoding ahead of their upload: more shortens the wait when many pictures
+    /// are new, less holds less memory meanwhile.
     static constexpr std::size_t DecodeAhead = std::size_t(8) << 20;
 
     /// The items of the groups that the walk is inside of.
