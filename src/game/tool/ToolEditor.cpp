@@ -342,7 +342,7 @@ void ToolEditor::RemoveSpread() {
         ShowStatus("A book keeps one spread at least");
         return;
     }
-    const std::size_t first = 2 * (spread - 1);
+    const std::size_t first = 2 * static_cast<std::size_t>(spread - 1);
     const auto shown = std::span(tool.listPage).subspan(first, std::min<std::size_t>(2, tool.listPage.size() - first));
     std::size_t garments = 0;
     for (const Ref<ToolPage>& page : shown)
