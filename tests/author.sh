@@ -23,6 +23,12 @@ for level in 1 boy; do
     [[ $("$program" --assets "$scratch/Assets" --level $level --save) == "Saved "* ]] || fail "did not save $level"
 done
 diff -r "$assets/QuillaroBase/BookDressUp" "$books" || fail "saving unchanged books changed them"
+
+# A level of the table without a book gets one empty spread, beside the other books.
+echo "7,A New Day,1,Hello,Hello!" >>"$scratch/Assets/Resources/BlueprintData/LevelBlueprint.csv"
+[[ $("$program" --assets "$scratch/Assets" --level 7 --save) == "Saved DressUp_Level_7" ]] || fail "did not make book 7"
+[[ $(<"$books/DressUp_Level_7.txt") == '{"1":[],"2":[]}' ]] || fail "book 7 is not one empty spread"
+rm "$books/DressUp_Level_7.txt"
 unchanged "level" --assets "$scratch/Assets" --level none --save
 unchanged "no level 99" --assets "$scratch/Assets" --level 99 --save
 

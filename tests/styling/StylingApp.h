@@ -7,12 +7,17 @@
 #include "styling/dress_up/ItemDragController.h"
 #include "styling/input/PlayerInput.h"
 #include "support/GameApp.h"
+#include "template/controllers/KandrelLevelDataController.h"
 
 namespace Quillaro {
 
-/// The game in its first dress-up, with a player's moves.
+/// The game in the dress-up of a level, the first by default, with a player's moves.
 struct StylingApp : Testing::GameApp {
-    explicit StylingApp(const Testing::GameAppSettings& settings = {}) : GameApp(settings) { StartLevel(); }
+    explicit StylingApp(const Testing::GameAppSettings& settings = {}, int level = 1) : GameApp(settings) {
+        if (auto& levels = Get<KandrelLevelDataController>(); levels.CurrentLevel() != level)
+            levels.SelectLevel(level);
+        StartLevel();
+    }
 
     template <class T>
     static Ref<T> Find(const std::function<bool(const T&)>& matches = [](const T&) { return true; }) {

@@ -139,11 +139,14 @@ bool BlueprintReaderManager::ReadTable(ObjectRef table, const RawBlueprints& raw
                                        source->IsLoadFromResource ? "resource folder" : "local folder"));
         return false;
     }
+    const std::string file = source->DataPath + blueprintConfig.BlueprintFileType();
     try {
-        table.As<IGenericBlueprintReader>()->DeserializeFromCsv(text);
+        table.As<IGenericBlueprintReader>()->DeserializeFromCsv(text, file);
     } catch (const std::exception& error) {
-        throw InvalidDataError(
-            fmt::format("{}{}: {}", source->DataPath, blueprintConfig.BlueprintFileType(), error.what()));
+        // Most errors say where they are; the rest are told where at least the file is.
+        const std::string_view message = error.what();
+        throw InvalidDataError(message.find(file) == std::string_view::npos ? fmt::format("{}: {}", file, message)
+                                                                            : std::string(message));
     }
     return true;
 }

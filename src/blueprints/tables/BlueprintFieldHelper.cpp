@@ -16,7 +16,7 @@ std::string_view GetField(const CsvRow& row, std::string_view name) {
     try {
         return row[name];
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("GetField - {}:{}", name, error.what()));
+        Log::Error(fmt::format("GetField - {}:{}\n    At: {}", name, error.what(), row.Locate(name)));
         return {};
     }
 }

@@ -190,14 +190,17 @@ void IBlueprintCollection::AppendRawData(RawData& rows, const TypeInfo& declared
     std::ranges::move(Reader(declaredType).ToRawData(record, containHeader && rows.empty()), std::back_inserter(rows));
 }
 
-void GenericBlueprintReaderByCol::DeserializeFromCsv(std::string_view rawCsv) {
+void GenericBlueprintReaderByCol::DeserializeFromCsv(std::string_view rawCsv, std::string_view file) {
     const ObjectRef table = ReflectDynamic(*this);
-    CsvRow::ForEach(rawCsv, [&](const CsvRow& row) {
-        if (const MemberInfo* member = table.type->FindMember(row[0])) {
-            NamingTheCell(*table.type, member->name, row,
-                          [&] { BlueprintFieldHelper::GetField(row, member->In(table.address), 1); });
-        }
-    });
+    CsvRow::ForEach(
+        rawCsv,
+        [&](const CsvRow& row) {
+            if (const MemberInfo* member = table.type->FindMember(row[0])) {
+                NamingTheCell(*table.type, member->name, row,
+                              [&] { BlueprintFieldHelper::GetField(row, member->In(table.address), 1); });
+            }
+        },
+        file);
 }
 
 } // namespace Rowvane

@@ -13,7 +13,8 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 class CsvRow::Parser {
 public:
-    explicit Parser(const std::function<void(const CsvRow&)>& visit) : visit(visit) {
+    Parser(const std::function<void(const CsvRow&)>& visit, std::string_view file) : visit(visit) {
+        row.file = file;
         csv_init(&parser, CSV_REPALL_NL);
         csv_set_space_func(&parser, [](unsigned char) { return 0; });
     }
@@ -29,7 +30,7 @@ public:
         if (error)
             std::rethrow_exception(error);
         if (!isComplete)
-            throw std::runtime_error(fmt::format("row {}: a quoted cell is never closed", row.number));
+            throw std::runtime_error(fmt::format("{}: a quoted cell is never closed", row.Locate()));
     }
 
 private:
@@ -83,10 +84,10 @@ private:
     std::exception_ptr error;
 };
 
-void CsvRow::ForEach(std::string_view csv, const std::function<void(const CsvRow&)>& visit) {
+void CsvRow::ForEach(std::string_view csv, const std::function<void(const CsvRow&)>& visit, std::string_view file) {
     if (csv.starts_with(byteOrderMark))
         csv.remove_prefix(byteOrderMark.size());
-    Parser(visit).Parse(csv);
+    Parser(visit, file).Parse(csv);
 }
 
 std::size_t CsvRow::IndexOf(std::string_view column) const {
@@ -99,7 +100,8 @@ std::size_t CsvRow::IndexOf(std::string_view column) const {
 }
 
 std::string CsvRow::Locate(std::string_view column) const {
-    return fmt::format("row {}, column {}", number, column);
+    std::string place = file.empty() ? fmt::format("row {}", number) : fmt::format("{}, row {}", file, number);
+    return column.empty() ? place : fmt::format("{}, column {}", place, column);
 }
 
 } // namespace Rowvane

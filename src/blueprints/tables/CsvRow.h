@@ -12,7 +12,9 @@ namespace Rowvane {
 class CsvRow {
 public:
     /// Calls `visit` for every row below the header. A byte-order mark and blank lines are skipped, and spaces kept.
-    static void ForEach(std::string_view csv, const std::function<void(const CsvRow&)>& visit);
+    /// `file` names the text in messages.
+    static void ForEach(std::string_view csv, const std::function<void(const CsvRow&)>& visit,
+                        std::string_view file = {});
 
     /// Throws `std::out_of_range` when no column has the name, and `std::invalid_argument` when several have.
     std::size_t IndexOf(std::string_view column) const;
@@ -22,8 +24,8 @@ public:
     }
     std::string_view operator[](std::string_view column) const { return (*this)[IndexOf(column)]; }
 
-    /// For messages: "row 3, column Title", with rows counted as a spreadsheet does.
-    std::string Locate(std::string_view column) const;
+    /// For messages: "Levels.csv, row 3, column Title", with rows counted as a spreadsheet does.
+    std::string Locate(std::string_view column = {}) const;
 
 private:
     class Parser;
@@ -32,6 +34,7 @@ private:
     std::unordered_map<std::string_view, std::size_t> columns;
     std::vector<std::string> cells;
     std::size_t number = 1;
+    std::string_view file;
 };
 
 } // namespace Rowvane

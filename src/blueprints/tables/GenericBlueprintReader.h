@@ -15,8 +15,9 @@ class IGenericBlueprintReader {
 public:
     virtual ~IGenericBlueprintReader() = default;
 
-    /// Blocks; the loader calls it on a worker thread. An error leaves what was read before the faulty row.
-    virtual void DeserializeFromCsv(std::string_view rawCsv) = 0;
+    /// Blocks; the loader calls it on a worker thread. An error leaves what was read before the faulty row. `file`
+    /// names the text in messages.
+    virtual void DeserializeFromCsv(std::string_view rawCsv, std::string_view file = {}) = 0;
 };
 
 class InvalidDataError : public std::runtime_error {
@@ -28,9 +29,9 @@ public:
 template <class TKey, class TRecord>
 class GenericBlueprintReaderByRow : public BlueprintByRow<TKey, TRecord>, public IGenericBlueprintReader {
 public:
-    void DeserializeFromCsv(std::string_view rawCsv) override {
+    void DeserializeFromCsv(std::string_view rawCsv, std::string_view file = {}) override {
         this->CleanUp();
-        CsvRow::ForEach(rawCsv, [this](const CsvRow& row) { this->Add(row); });
+        CsvRow::ForEach(rawCsv, [this](const CsvRow& row) { this->Add(row); }, file);
     }
 
     RawData SerializeToRawData() const { return this->ToRawData(true); }
@@ -50,7 +51,7 @@ public:
 /// A table of single values: each row names one of the subclass's described members and gives its value.
 class GenericBlueprintReaderByCol : public IGenericBlueprintReader {
 public:
-    void DeserializeFromCsv(std::string_view rawCsv) override;
+    void DeserializeFromCsv(std::string_view rawCsv, std::string_view file = {}) override;
 
     DESCRIBE(GenericBlueprintReaderByCol, (IGenericBlueprintReader))
 };

@@ -88,9 +88,10 @@ std::string ToolController::Serialize() {
 void ToolController::SaveData() {
     const std::string file = PageFile();
     const AssetDatabase& assets = AssetDatabase::Current();
-    if (!assets.Contains(file))
-        throw std::runtime_error(fmt::format("There is no page file {} to replace", file));
-    Files::Write(assets.FileOf(file), Serialize());
+    // A new book goes beside the boy's, which every content has.
+    Files::Write(assets.Contains(file) ? assets.FileOf(file)
+                                       : assets.FileOf(boyPageFile).parent_path() / (file + ".txt"),
+                 Serialize());
 }
 
 void ToolController::EnableAll() {

@@ -58,8 +58,8 @@ public:
     void RenameAll();
     /// Takes the level from the root's name and counts the pages. A name of another form changes nothing.
     void SetUpConfig();
-    /// Writes the first `maxPage` pages to the page file, replacing it in one step. Throws `std::runtime_error` with
-    /// the file's name when it cannot, and leaves the old file.
+    /// Writes the first `maxPage` pages to the page file, replacing it in one step, or making it beside the other
+    /// books. Throws `std::runtime_error` with the file's name when it cannot, and leaves the old file.
     void SaveData();
     void EnableAll();
     void DisableAll();

@@ -1,6 +1,7 @@
 #include "game/tool/ToolEditor.h"
 
 #include "engine/App.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/camera/ExtensionMethods.h"
@@ -39,10 +40,20 @@ Task<> ToolEditor::Open() {
     }
     tool.SetUpConfig();
 
+    for (const auto& [item, offset] : *itemOffsets)
+        wardrobe.push_back(item);
+    if (wardrobe.empty()) {
+        Fail("The item table has no garments");
+        co_return;
+    }
+
     const std::string file = tool.PageFile();
-    BookPages pages;
+    // A level without a book yet starts with one empty spread, which is written when the author saves.
+    hasChanges = !AssetDatabase::Current().Contains(file);
+    BookPages pages{{1, {}}, {2, {}}};
     try {
-        pages = Json::Deserialize<BookPages>((co_await gameAssets->LoadAssetAsync<TextAsset>(file))->text);
+        if (!hasChanges)
+            pages = Json::Deserialize<BookPages>((co_await gameAssets->LoadAssetAsync<TextAsset>(file))->text);
     } catch (...) {
         Fail(fmt::format("Cannot read the page file {}: {}", file, Log::MessageOf(std::current_exception())));
         co_return;
@@ -63,7 +74,6 @@ Task<> ToolEditor::Open() {
 }
 
 Task<> ToolEditor::LayOut(BookPages pages) {
-    auto& tool = Object().Get<ToolController>();
     std::vector<int> numbers;
     for (const auto& [number, items] : pages)
         numbers.push_back(number);
@@ -73,30 +83,43 @@ Task<> ToolEditor::LayOut(BookPages pages) {
             throw std::runtime_error(fmt::format("its pages are not numbered 1 to {}", numbers.size()));
 
     for (const int number : numbers) {
-        const std::string paperName = fmt::format("Paper_{}", (number + 1) / 2);
-        Ref<SceneObject> paper = Object().Find(paperName);
-        if (!paper) {
-            paper = World::Current().Create(paperName, Object());
-            paper->Add<ToolPaper>();
-        }
-        SceneObject& page = World::Current().Create(std::to_string(number), paper);
-        page.localPosition = (number % 2 == 1 ? pageLeft : pageRight)->localPosition;
-        page.Add<ToolPage>();
-
+        SceneObject& page = AddPage(number);
         // Loaded side by side, placed in the file's order.
         std::vector<AssetHandle<ObjectTemplate>> loads;
         for (const BookData& entry : pages.at(number))
             loads.push_back(gameAssets->LoadAssetAsync<ObjectTemplate>(entry.Item));
-        for (std::size_t i = 0; i < loads.size(); ++i) {
-            const BookData& entry = pages.at(number)[i];
-            const Ref<SceneObject> item = container->Instantiate(co_await loads[i], page);
-            if (!item->TryGet<ItemDragController>())
-                throw std::runtime_error(fmt::format("{} is no clothing item", entry.Item));
-            item->name = entry.Item;
-            item->localPosition = VectorConvertHelper::ParseStringToVector3(entry.OffSet);
-            item->localScale = Vector3(itemOffsets->GetDataById(entry.Item).ScaleInBook);
-        }
+        for (std::size_t i = 0; i < loads.size(); ++i)
+            Place(page, pages.at(number)[i], co_await loads[i]);
     }
+    Collect();
+}
+
+SceneObject& ToolEditor::AddPage(int number) {
+    const std::string paperName = fmt::format("Paper_{}", (number + 1) / 2);
+    Ref<SceneObject> paper = Object().Find(paperName);
+    if (!paper) {
+        paper = World::Current().Create(paperName, Object());
+        paper->Add<ToolPaper>();
+    }
+    SceneObject& page = World::Current().Create(std::to_string(number), paper);
+    page.localPosition = (number % 2 == 1 ? pageLeft : pageRight)->localPosition;
+    page.Add<ToolPage>();
+    return page;
+}
+
+void ToolEditor::Place(SceneObject& page, const BookData& entry, const std::shared_ptr<ObjectTemplate>& garment) {
+    const Ref<SceneObject> item = container->Instantiate(garment, page);
+    if (!item->TryGet<ItemDragController>()) {
+        item->DestroyImmediate();
+        throw std::runtime_error(fmt::format("{} is no clothing item", entry.Item));
+    }
+    item->name = entry.Item;
+    item->localPosition = VectorConvertHelper::ParseStringToVector3(entry.OffSet);
+    item->localScale = Vector3(itemOffsets->GetDataById(entry.Item).ScaleInBook);
+}
+
+void ToolEditor::Collect() {
+    auto& tool = Object().Get<ToolController>();
     tool.GetAllComponent();
     for (const Ref<ToolPage>& page : tool.listPage)
         page->GetElement();
@@ -148,6 +171,10 @@ void ToolEditor::HandleKeys() {
     const Input& input = Input::Current();
     if (carried)
         return;
+    const Vector2 pointer = ExtensionMethods::ToWorldPosition(input.MousePosition());
+    const auto typed = [&](char letter) {
+        return std::ranges::any_of(input.TypedText(), [&](char c) { return std::tolower(c) == letter; });
+    };
     if (input.GetKeyDown(Key::Left))
         TurnTo(spread - 1);
     else if (input.GetKeyDown(Key::Right))
@@ -156,18 +183,31 @@ void ToolEditor::HandleKeys() {
         TurnTo(1);
     else if (input.GetKeyDown(Key::End))
         TurnTo(SpreadCount());
-    else if (input.GetKeyDown(Key::Return))
+    else if (input.GetKeyDown(Key::Up))
+        Choose(-1);
+    else if (input.GetKeyDown(Key::Down))
+        Choose(1);
+    else if (input.GetKeyDown(Key::Space))
+        PutOn(pointer);
+    else if (input.GetKeyDown(Key::Delete) || input.GetKeyDown(Key::Backspace))
+        TakeOff(pointer);
+    else if (typed('n'))
+        AddSpread();
+    else if (typed('x')) {
+        RemoveSpread();
+        return;
+    } else if (input.GetKeyDown(Key::Return))
         Save();
     else if (input.GetKeyDown(Key::Escape)) {
-        if (!hasChanges || isQuitting)
+        if (!hasChanges || asked == Asked::Quit)
             App::Current().Quit();
-        isQuitting = true;
+        asked = Asked::Quit;
         ShowStatus("Unsaved changes: Esc again to quit without them");
         return;
     } else {
         return;
     }
-    isQuitting = false;
+    asked = Asked::Nothing;
 }
 
 void ToolEditor::HandlePointer() {
@@ -233,8 +273,102 @@ void ToolEditor::Drop() {
     }
     item.localPosition = {Snap(item.localPosition.x), Snap(item.localPosition.y), item.localPosition.z};
     hasChanges = true;
-    isQuitting = false;
+    asked = Asked::Nothing;
     ShowStatus();
+}
+
+void ToolEditor::Choose(int step) {
+    const auto count = static_cast<int>(wardrobe.size());
+    chosen = static_cast<std::size_t>((static_cast<int>(chosen) + step + count) % count);
+    ShowStatus();
+}
+
+Task<> ToolEditor::PutOn(Vector2 world) {
+    const std::string garment = Chosen();
+    if (const auto page = PageOf(garment)) {
+        ShowStatus(fmt::format("{} is already on page {}", garment, *page));
+        co_return;
+    }
+    const Ref<ToolPage> page = PageUnder(world);
+    if (!page) {
+        ShowStatus("There is no page there");
+        co_return;
+    }
+    const Vector3 at = page->Object().InverseTransformPoint(Vector3(world, 0));
+    const BookData entry{garment, VectorConvertHelper::Vector3ToString({Snap(at.x), Snap(at.y), 0})};
+    const auto loaded = co_await gameAssets->LoadAssetAsync<ObjectTemplate>(garment);
+    // Space may have been pressed again while it loaded.
+    if (!page || PageOf(garment))
+        co_return;
+    try {
+        Place(page->Object(), entry, loaded);
+    } catch (...) {
+        ShowStatus(Log::MessageOf(std::current_exception()));
+        co_return;
+    }
+    page->GetElement();
+    hasChanges = true;
+    ShowStatus(fmt::format("Put {} on page {}", garment, page->Object().name));
+}
+
+void ToolEditor::TakeOff(Vector2 world) {
+    const Ref<ItemDragController> item = ItemAt(world);
+    if (!item) {
+        ShowStatus("Point at a garment to take it off");
+        return;
+    }
+    const std::string note = fmt::format("Took {} off page {}", item->ItemName(), item->Object().Parent()->name);
+    const Ref<ToolPage> page = item->Object().Parent()->TryGet<ToolPage>();
+    item->Object().DestroyImmediate();
+    page->GetElement();
+    hasChanges = true;
+    ShowStatus(note);
+}
+
+void ToolEditor::AddSpread() {
+    const auto& tool = Object().Get<ToolController>();
+    const int pages = static_cast<int>(tool.listPage.size());
+    for (int number = pages + 1; number <= pages + 2 - pages % 2; ++number)
+        AddPage(number);
+    Collect();
+    hasChanges = true;
+    TurnTo(SpreadCount());
+}
+
+void ToolEditor::RemoveSpread() {
+    auto& tool = Object().Get<ToolController>();
+    if (SpreadCount() == 1) {
+        asked = Asked::Nothing;
+        ShowStatus("A book keeps one spread at least");
+        return;
+    }
+    const std::size_t first = 2 * static_cast<std::size_t>(spread - 1);
+    const auto shown = std::span(tool.listPage).subspan(first, std::min<std::size_t>(2, tool.listPage.size() - first));
+    std::size_t garments = 0;
+    for (const Ref<ToolPage>& page : shown)
+        garments += page->listItem.size();
+    if (garments > 0 && asked != Asked::RemoveSpread) {
+        asked = Asked::RemoveSpread;
+        ShowStatus(fmt::format("This spread holds {} garments: X again to remove it", garments));
+        return;
+    }
+    asked = Asked::Nothing;
+    shown.front()->Object().Parent()->DestroyImmediate();
+    Collect();
+    tool.RenameAll();
+    for (std::size_t i = 0; i < tool.listPage.size(); ++i)
+        tool.listPage[i]->Object().Parent()->name = fmt::format("Paper_{}", i / 2 + 1);
+    hasChanges = true;
+    TurnTo(std::min(spread, SpreadCount()));
+}
+
+std::optional<int> ToolEditor::PageOf(std::string_view garment) const {
+    const auto& pages = Object().Get<ToolController>().listPage;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (std::ranges::any_of(pages[i]->listItem,
+                                [&](const auto& item) { return item && item->ItemName() == garment; }))
+            return static_cast<int>(i) + 1;
+    return std::nullopt;
 }
 
 void ToolEditor::ShowStatus(std::string note) {
@@ -249,6 +383,11 @@ void ToolEditor::ShowStatus(std::string note) {
     if (note.empty() && hasChanges)
         note = "Not saved yet";
     txtStatus->text = note.empty() ? fmt::format("{}: {}", book, shown) : fmt::format("{}: {}\n{}", book, shown, note);
+    if (txtGarment) {
+        const auto page = PageOf(Chosen());
+        txtGarment->text = fmt::format("Garment {} of {}: {}{}", chosen + 1, wardrobe.size(), Chosen(),
+                                       page ? fmt::format(", on page {}", *page) : std::string());
+    }
 }
 
 } // namespace Quillaro

@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/config/GameConstants.h"
+#include "game/services/VectorConvertHelper.h"
 #include "styling/make_up/BrushController.h"
 #include "styling/make_up/IMakeUpItem.h"
 
@@ -12,6 +13,22 @@ namespace {
 enum Spread { eyeLiners = 1, lipsticks, blushes };
 constexpr std::size_t lipsticksOnLeft = 3;
 constexpr float brushScale = 1.7f;
+
+/// Reads a cell of the make-up table and its places at once, so that a fault is told with the cell that holds it.
+template <class T>
+void ReadCell(std::string_view member, const std::string& cell, T& into) {
+    try {
+        Json::Read(cell, Reflect(into));
+        if constexpr (std::is_same_v<T, BookData>)
+            VectorConvertHelper::ParseStringToVector3(into.OffSet);
+        else
+            for (const ItemMakeUpData& color : into)
+                VectorConvertHelper::ParseStringToVector3(color.OffSet);
+    } catch (const std::exception& error) {
+        const auto* table = TypeOf<MakeUpBlueprint>().FindAttribute<BlueprintReaderAttribute>();
+        throw ContentError(fmt::format("{}\n    At: {}.csv, row {}", error.what(), table->DataPath, member));
+    }
+}
 
 } // namespace
 
@@ -25,11 +42,11 @@ void BookMakeUpController::OnInjected() {
 }
 
 void BookMakeUpController::InitData() {
-    Json::Read(layout->Blush, Reflect(listBlush));
-    Json::Read(layout->Brush2, Reflect(brush2));
-    Json::Read(layout->Lipstick, Reflect(listLipstick));
-    Json::Read(layout->EyeLiner, Reflect(listEyeLiner));
-    Json::Read(layout->Brush1, Reflect(brush1));
+    ReadCell("Blush", layout->Blush, listBlush);
+    ReadCell("Brush2", layout->Brush2, brush2);
+    ReadCell("Lipstick", layout->Lipstick, listLipstick);
+    ReadCell("EyeLiner", layout->EyeLiner, listEyeLiner);
+    ReadCell("Brush1", layout->Brush1, brush1);
 }
 
 std::vector<TurningBook::Placement> BookMakeUpController::PageContents(Side side) {

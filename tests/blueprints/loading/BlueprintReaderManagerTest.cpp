@@ -116,7 +116,7 @@ TEST(BlueprintLoad, GoesOnPastTablesThatAreFaultyMissingOrNotForTheApp) {
 
     EXPECT_THAT(app.signals, ElementsAre("got 1", "read 0/5", "read 1/5", "done"));
     EXPECT_THAT(app.log.TakeErrors(), ElementsAre("Load Bows blueprint error!!!", HasSubstr("BlueprintData/Bows"),
-                                                  AllOf(HasSubstr("Socks.csv"), HasSubstr("row 3, column Path"))));
+                                                  HasSubstr("At: Socks.csv, row 3, column Path")));
     EXPECT_EQ(app.log.Count("Unable to load Bows from resource folder!!!"), 1);
     EXPECT_EQ(app.log.Count("MoreHats does not have BlueprintReaderAttribute yet"), 1);
     EXPECT_EQ(app.TextOf<Hats>(), "shipped");

@@ -142,36 +142,41 @@ TEST_F(BlueprintTables, TheRecordsKeyWinsAndANestedRecordNeedsItsOwn) {
               (RawData{{"Order", "Name", "Coin", "Amount"}, {"1", "Bake", "Gold", "5"}, {"1", "Rest", "", ""}}));
 }
 
-TEST_F(BlueprintTables, AFaultNamesItsPlaceAndKeepsTheRowsBeforeIt) {
+TEST_F(BlueprintTables, AFaultNamesItsFileAndPlaceAndKeepsTheRowsBeforeIt) {
     const std::pair<std::string, std::string> faults[] = {
         {"x,B,,,,", "Stories - Level- The conversion cannot be performed.\n    Text: 'x'\n    MemberType: int\n"
-                    "    At: row 4, column Level"},
+                    "    At: Stories.csv, row 4, column Level"},
         {"2,B,calm,first,,", "Acts - Scene- The conversion cannot be performed.\n    Text: 'first'\n"
-                             "    MemberType: int\n    At: row 4, column Scene"},
-        {"1,B,,,,", "row 4, column Level: the key '1' has already been added"},
-        {",,calm,1,,", "row 4, column Scene: the key '1' has already been added"},
-        {"2,\"B,,,,\r\n3,C,,,,", "row 4: a quoted cell is never closed"},
+                             "    MemberType: int\n    At: Stories.csv, row 4, column Scene"},
+        {"1,B,,,,", "Stories.csv, row 4, column Level: the key '1' has already been added"},
+        {",,calm,1,,", "Stories.csv, row 4, column Scene: the key '1' has already been added"},
+        {"2,\"B,,,,\r\n3,C,,,,", "Stories.csv, row 4: a quoted cell is never closed"},
     };
     for (const auto& [row, message] : faults) {
         const std::string csv = "Level,Title,Music,Scene,Id,Text\r\n1,A,calm,1,,\r\n\r\n" + row;
-        EXPECT_THAT([&] { stories.DeserializeFromCsv(csv); }, ThrowsMessage<std::exception>(HasSubstr(message)));
+        EXPECT_THAT([&] { stories.DeserializeFromCsv(csv, "Stories.csv"); },
+                    ThrowsMessage<std::exception>(HasSubstr(message)));
         EXPECT_THAT(stories, ElementsAre(Key(1))) << row;
     }
 }
 
 TEST_F(BlueprintTables, AMemberNeedsExactlyOneColumn) {
-    EXPECT_THROW(stories.DeserializeFromCsv("Level,title\n1,A"), FieldDontExistInBlueprint);
-    EXPECT_THAT([&] { stories.DeserializeFromCsv("Level,Title,Title\n1,A,B"); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("ambiguous")));
+    EXPECT_THAT([&] { stories.DeserializeFromCsv("Level,title\n1,A", "Stories.csv"); },
+                ThrowsMessage<FieldDontExistInBlueprint>(
+                    HasSubstr("No column is named 'Title'\n    At: Stories.csv, row 2, column Title")));
+    EXPECT_THAT([&] { stories.DeserializeFromCsv("Level,Title,Title\n1,A,B", "Stories.csv"); },
+                ThrowsMessage<std::runtime_error>(
+                    HasSubstr("The column name 'Title' is ambiguous\n    At: Stories.csv, row 2, column Title")));
 }
 
 TEST_F(BlueprintTables, WithoutItsKeyColumnATableStaysEmptyAndSaysWhy) {
     std::vector<std::string> lines;
     const Log::Redirect redirect([&](Log::Level, std::string_view text) { lines.emplace_back(text); });
 
-    stories.DeserializeFromCsv("Title\nA\n");
+    stories.DeserializeFromCsv("Title\nA\n", "Stories.csv");
 
-    EXPECT_THAT(lines, ElementsAre(StartsWith("GetField - Level:")));
+    EXPECT_THAT(lines,
+                ElementsAre("GetField - Level:No column is named 'Level'\n    At: Stories.csv, row 2, column Level"));
     EXPECT_THAT([&] { stories.GetDataById(5); },
                 ThrowsMessage<InvalidDataError>(StrEq("Blueprint Stories doesn't contain Id 5")));
 }
@@ -194,8 +199,8 @@ TEST_F(BlueprintTables, AKeyValueTableSetsOnlyTheMembersItsRowsName) {
     EXPECT_EQ(tuning.Lives, 3);
     EXPECT_EQ(tuning.Speed, 2.5f);
     EXPECT_THAT(tuning.Steps, ElementsAre(3, 4));
-    EXPECT_THAT([&] { tuning.DeserializeFromCsv("Key,Value\nLives,many"); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("row 2, column Lives")));
+    EXPECT_THAT([&] { tuning.DeserializeFromCsv("Key,Value\nLives,many", "Tuning.csv"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("At: Tuning.csv, row 2, column Lives")));
 }
 
 TEST_F(BlueprintTables, ACustomConverterTakesTheWholeRow) {

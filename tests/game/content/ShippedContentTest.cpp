@@ -248,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
               {"ItemOffsetBlueprint.csv: the row Shirt_Nowhere names 'Shirt_Nowhere', which no file has"}},
         Fault{"ATableCellDoesNotRead",
               TableWith("LevelDiary", "seven,Lost\n"),
-              {"LevelDiary.csv: Quillaro.LevelDiaryBlueprint - Level- The conversion cannot be performed."}},
+              {"Quillaro.LevelDiaryBlueprint - Level- The conversion cannot be performed.\n    Text: 'seven'\n"
+               "    MemberType: int\n    At: LevelDiary.csv, row 8, column Level"}},
         Fault{"AnItemHasNoRow",
               {{"QuillaroBase/Items/Shirt_Stray.yaml", "extends: BookItem_Shirt"}},
               {"Shirt_Stray.yaml: the item has no row in ItemOffsetBlueprint.csv"}},

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Json.h"
+#include "engine/device/Files.h"
 #include "game/services/VectorConvertHelper.h"
 #include "platform/common/Installation.h"
 #include "styling/StylingApp.h"
@@ -161,6 +162,92 @@ TEST(ToolTest, DraggedItemsAreSavedWhereTheyWereDroppedAndTheBookLaysThemThere) 
     ASSERT_TRUE(shoes);
     EXPECT_EQ(shoes->Object().localPosition,
               VectorConvertHelper::ParseStringToVector3(EntryOf(PageOf(saved, 2), "Shoes_MaryJanes").OffSet));
+}
+
+TEST(ToolTest, AnAuthorStartsTheBookOfANewLevelStocksTwoPagesAndPlaysIt) {
+    // Level 7 has its row, its story and its backdrop, but no book. The book is made beside the boy's.
+    const std::string address = PageFileOf(7);
+    const std::string levelTable = "Resources/BlueprintData/LevelBlueprint.csv";
+    std::map<std::string, std::string> files{
+        ToolApp::CopyOf(boyPageFile),
+        {levelTable, Files::Read(Platform::Installation::Find().assets / levelTable) + "7,A New Day,1,Hello,Hello!\n"},
+        {"Level_7.yaml", "extends: Level_1\n"},
+        {"BG_Level_7.yaml", "extends: BG_Level_1\n"}};
+    std::string saved, left, right;
+    {
+        ToolApp tool({.level = 7, .files = files});
+        tool.WaitUntilDone();
+        ToolEditor& editor = tool.Editor();
+        const ToolController& root = tool.Tool();
+        ASSERT_EQ(tool.session->error, "");
+        ASSERT_EQ(root.listPage.size(), 2u);
+        EXPECT_TRUE(root.listPage[0]->listItem.empty() && root.listPage[1]->listItem.empty());
+        EXPECT_TRUE(editor.HasChanges());
+
+        // Each garment goes where the pointer is, on the page under it.
+        const auto putOn = [&](int page, Vector2 at) {
+            tool.Move(tool.ToScreen(root.listPage[page - 1]->Object().Position() + Vector3(at, 0)));
+            tool.PressKey(Key::Space);
+            tool.Step(3);
+        };
+        left = editor.Chosen();
+        putOn(1, {-1.2f, 1.5f});
+        tool.PressKey(Key::Down);
+        right = editor.Chosen();
+        EXPECT_NE(right, left);
+        putOn(2, {1, -0.5f});
+        putOn(1, {1, 1}); // Already on page 2: refused.
+        tool.PressKey(Key::Down);
+        const std::string removed = editor.Chosen();
+        putOn(1, {0.5f, -1.6f});
+        ASSERT_EQ(root.listPage[0]->listItem.size(), 2u);
+        tool.PressKey(Key::Delete);
+        ASSERT_EQ(root.listPage[0]->listItem.size(), 1u);
+        ASSERT_EQ(root.listPage[1]->listItem.size(), 1u);
+        EXPECT_EQ(root.listPage[0]->listItem[0]->ItemName(), left);
+        EXPECT_EQ(root.listPage[1]->listItem[0]->ItemName(), right);
+        EXPECT_EQ(VectorConvertHelper::Vector3ToString(root.listPage[0]->listItem[0]->Object().localPosition),
+                  "-1.2|1.5|0");
+
+        // A spread is added after the last; an empty one goes at once, one with garments when asked twice.
+        tool.Type("n");
+        EXPECT_EQ(root.listPage.size(), 4u);
+        EXPECT_EQ(editor.Spread(), 2);
+        tool.Type("x");
+        EXPECT_EQ(root.listPage.size(), 2u);
+        EXPECT_EQ(editor.Spread(), 1);
+        tool.Type("n");
+        tool.PressKey(Key::Down);
+        putOn(3, {0, 0});
+        EXPECT_EQ(root.listPage[2]->listItem.size(), 1u);
+        tool.Type("x");
+        EXPECT_EQ(root.listPage.size(), 4u);
+        tool.Type("x");
+        EXPECT_EQ(root.listPage.size(), 2u);
+        tool.Type("x"); // The last spread stays.
+        EXPECT_EQ(root.listPage.size(), 2u);
+        EXPECT_EQ(root.maxPage, 2);
+
+        EXPECT_FALSE(fs::exists(tool.content.Path() / (address + ".txt")));
+        tool.PressKey(Key::Return);
+        EXPECT_EQ(tool.session->saves, 1);
+        saved = tool.Written(address);
+        EXPECT_EQ(
+            saved,
+            fmt::format(R"({{"1":[{{"Item":"{}","OffSet":"-1.2|1.5|0"}}],"2":[{{"Item":"{}","OffSet":"1|-0.5|0"}}]}})",
+                        left, right));
+        EXPECT_EQ(saved.find(removed), std::string::npos);
+    }
+
+    files.insert({address + ".txt", saved});
+    StylingApp game({.files = files}, 7);
+    EXPECT_EQ(game.Get<LevelManager>().GetCurrentLevel(), 7);
+    const Ref<ItemDragController> item = StylingApp::Item(left);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(std::ranges::count(game.Level().ListLeft, Ref<SceneObject>(item->Object())), 1);
+    ASSERT_TRUE(StylingApp::Item(right));
+    game.Wear(left);
+    EXPECT_TRUE(item->IsDressUp());
 }
 
 TEST(ToolTest, AnUnknownLevelOrAnUnwritableFolderIsToldAndLeavesTheOldFile) {

@@ -160,5 +160,20 @@ TEST(MakeUp, AShortLipstickListIsLoggedAndStartDuringATurnGivesInputBack) {
     EXPECT_TRUE(app.InputIsOn());
 }
 
+TEST(MakeUp, AFaultyCellOfTheMakeUpTableIsToldWithItsPlace) {
+    const std::tuple<std::string MakeUpBlueprint::*, std::string, std::string> cells[] = {
+        {&MakeUpBlueprint::Brush1, R"({"Item":"Tool_LinerBrush","OffSet":"5"})",
+         "'5' is not 3 numbers joined by '|'\n    At: MakeUpBlueprint.csv, row Brush1"},
+        {&MakeUpBlueprint::Lipstick, R"([{"Id":0,"OffSet":"0|0|0"},{"Id":1,"OffSet":"1|x|0"}])",
+         "'1|x|0' is not 3 numbers joined by '|'\n    At: MakeUpBlueprint.csv, row Lipstick"},
+    };
+    for (const auto& [member, cell, message] : cells) {
+        MakeUpApp app;
+        app.Get<MakeUpBlueprint>().*member = cell;
+        app.Apply<FaceCreamDrag>();
+        EXPECT_THAT(app.log.TakeErrors(), testing::Contains(HasSubstr(message)));
+    }
+}
+
 } // namespace
 } // namespace Quillaro
