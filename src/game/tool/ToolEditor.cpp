@@ -1,7 +1,6 @@
 #include "game/tool/ToolEditor.h"
 
 #include "engine/App.h"
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/camera/ExtensionMethods.h"
 #include "game/services/LevelManager.h"
@@ -42,7 +41,7 @@ Task<> ToolEditor::Open() {
     const std::string file = tool.PageFile();
     BookPages pages;
     try {
-        pages = Json::Deserialize<BookPages>((co_await gameAssets->LoadAssetAsync<TextAsset>(file))->text);
+        pages = ReadPageFile(*co_await gameAssets->LoadAssetAsync<TextAsset>(file));
     } catch (...) {
         Fail(fmt::format("Cannot read the page file {}: {}", file, Log::MessageOf(std::current_exception())));
         co_return;

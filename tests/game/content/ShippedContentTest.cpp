@@ -120,7 +120,7 @@ private:
                                             : std::vector<Ref<CharacterBone>>();
             BookPages pages;
             try {
-                pages = Json::Deserialize<BookPages>(assets.Load<TextAsset>(book)->text);
+                pages = ReadPageFile(*assets.Load<TextAsset>(book));
             } catch (const std::exception& error) {
                 Fault(book, error.what());
                 continue;
