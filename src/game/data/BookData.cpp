@@ -59,7 +59,7 @@ BookPages ReadPages(std::string_view text) {
 BookPages ReadPageFile(const TextAsset& file) {
     const auto* assets = AssetDatabase::TryCurrent();
     const std::string name =
-        assets && assets->Contains(file.address) ? assets->FileOf(file.address).string() : file.address;
+        assets && assets->Contains(file.address) ? assets->FileOf(file.address).filename().string() : file.address;
     try {
         return ReadPages(file.text);
     } catch (const Json::Error& error) {
