@@ -1,6 +1,5 @@
 #include "playtest/Player.h"
 
-#include "engine/core/Json.h"
 #include "game/data/BookData.h"
 #include "game/diary/DiaryStory.h"
 #include "game/level/LevelControllers.h"
@@ -175,7 +174,7 @@ void Player::LeafThroughDiary() {
 void Player::ReadBook(DollType doll) {
     const std::string file =
         doll == DollType::Boy ? boyPageFile : PageFileOf(Service<LevelManager>().GetCurrentLevel());
-    const auto pages = Json::Deserialize<BookPages>(AssetDatabase::Current().Load<TextAsset>(file)->text);
+    const auto pages = ReadPageFile(*AssetDatabase::Current().Load<TextAsset>(file));
     visit.spreadCount = static_cast<int>(pages.size()) / 2;
     for (const auto& [page, entries] : pages) {
         for (const BookData& entry : entries) {

@@ -20,7 +20,13 @@ T MemberOf(const JsonObject& object, std::string_view name) {
     throw Json::Error(fmt::format("The blueprint info lacks '{}'", name));
 }
 
-BlueprintInfoData ParseAnswer(std::string_view body) {
+/// Far above the answer, which is a few hundred bytes.
+constexpr std::size_t maxAnswerBytes = 1 << 20;
+
+BlueprintInfoData ParseAnswer(std::string_view body, std::string_view uri) {
+    if (body.size() > maxAnswerBytes)
+        throw Json::Error(fmt::format("The blueprint info from {} holds {} bytes, more than the {} it may", uri,
+                                      body.size(), maxAnswerBytes));
     const auto data = MemberOf<JsonObject>(Json::Deserialize<JsonObject>(body), "data");
     const auto blueprint = MemberOf<JsonObject>(data, "blueprint");
     BlueprintInfoData info;
@@ -34,7 +40,7 @@ BlueprintInfoData ParseAnswer(std::string_view body) {
 
 Task<BlueprintInfoData> FetchBlueprintInfo::GetBlueprintInfo(std::string fetchUri) {
     try {
-        co_return ParseAnswer(co_await Web::Current().Get(fetchUri));
+        co_return ParseAnswer(co_await Web::Current().Get(fetchUri), fetchUri);
     } catch (const std::exception&) {
         Log::Exception(std::current_exception());
     }

@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "engine/core/OrderedMap.h"
 #include "engine/core/TypeRegistry.h"
@@ -12,6 +13,20 @@ using Node = nlohmann::ordered_json;
 using enum TypeKind;
 
 constexpr const char* typeKey = "$type";
+// Reading recurses, so a hostile text must not be able to nest without end.
+constexpr std::size_t deepest = 64;
+
+std::string Place(const std::vector<std::string>& path) {
+    return fmt::format("'/{}'", fmt::join(path, "/"));
+}
+
+[[noreturn]] void GivenTwice(std::string_view key, const std::vector<std::string>& path) {
+    throw Error(fmt::format("The key '{}' is given twice at {}", key, Place(path)));
+}
+
+const char* ExpectedCollection(const TypeInfo& type) {
+    return type.kind == Map ? "an object" : "an array";
+}
 
 /// Members that only mean something in a running scene.
 bool IsTransient(const TypeInfo& type) {
@@ -83,8 +98,9 @@ private:
             const ObjectRef item{address, &type.element()};
             if (LeadsBack(item))
                 return;
+            // The keys of a map differ, so each is appended without the lookup that costs the square of their number.
             if (key)
-                node[ToText({key, &type.key()})] = Write(item);
+                node.get_ref<Node::object_t&>().Container::emplace_back(ToText({key, &type.key()}), Write(item));
             else
                 node.push_back(Write(item));
         });
@@ -114,6 +130,84 @@ private:
     std::vector<ObjectRef> open;
 };
 
+/// Builds the tree as the library's own parser does, except that it appends each member where that parser looks it up
+/// first (which costs the square of the number of members), and refuses a key given twice in an object.
+class TreeBuilder final : public nlohmann::json_sax<Node> {
+public:
+    Node Take() { return std::move(root); }
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t& /*text*/) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t& value) override { return Add(Node::binary(std::move(value))); }
+    bool start_object(std::size_t /*size*/) override { return Open(Node::object()); }
+    bool start_array(std::size_t /*size*/) override { return Open(Node::array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override {
+        Level& level = open.back();
+        if (!level.keys.insert(name).second)
+            GivenTwice(name, PathOfOpen());
+        level.node->get_ref<Node::object_t&>().Container::emplace_back(std::move(name), nullptr);
+        return true;
+    }
+
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& error) override {
+        throw Error(error.what());
+    }
+
+private:
+    struct Level {
+        Node* node;
+        std::unordered_set<std::string> keys;
+    };
+
+    bool Add(Node value) {
+        Put(std::move(value));
+        return true;
+    }
+
+    Node& Put(Node value) {
+        if (open.empty())
+            return root = std::move(value);
+        Node& parent = *open.back().node;
+        if (parent.is_array())
+            return parent.emplace_back(std::move(value));
+        return parent.get_ref<Node::object_t&>().back().second = std::move(value);
+    }
+
+    bool Open(Node container) {
+        if (open.size() >= deepest)
+            throw Error("The text is nested too deeply");
+        open.push_back({&Put(std::move(container)), {}});
+        return true;
+    }
+
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    /// Each open container holds the next one as its last member.
+    std::vector<std::string> PathOfOpen() const {
+        std::vector<std::string> path;
+        for (std::size_t i = 0; i + 1 < open.size(); ++i) {
+            const Node& node = *open[i].node;
+            path.push_back(node.is_array() ? std::to_string(node.size() - 1)
+                                           : node.get_ref<const Node::object_t&>().back().first);
+        }
+        return path;
+    }
+
+    Node root;
+    std::vector<Level> open;
+};
+
 class Reader {
 public:
     void Read(const Node& node, ObjectRef value) {
@@ -136,7 +230,7 @@ public:
 
 private:
     [[noreturn]] void Fail(std::string_view expected) const {
-        throw Error(fmt::format("Expected {} at '/{}'", expected, fmt::join(path, "/")));
+        throw Error(fmt::format("Expected {} at {}", expected, Place(path)));
     }
 
     void ReadChild(std::string_view name, const Node& node, ObjectRef value) {
@@ -145,8 +239,11 @@ private:
         path.pop_back();
     }
 
+    // A list or a map is never written as null, so null there is not the record.
     void ReadNull(ObjectRef value) const {
         const TypeInfo& type = *value.type;
+        if (type.kind == List || type.kind == Map)
+            Fail(ExpectedCollection(type));
         if (type.clear)
             type.clear(value.address);
         else if (type.kind == Text)
@@ -199,7 +296,7 @@ private:
     void ReadCollection(const Node& node, ObjectRef collection) {
         const TypeInfo& type = *collection.type;
         if (type.kind == Map ? !node.is_object() : !node.is_array())
-            Fail(type.kind == Map ? "an object" : "an array");
+            Fail(ExpectedCollection(type));
         type.clear(collection.address);
         for (const auto& [name, child] : node.items()) {
             const Boxed key = type.key ? type.key().Create() : Boxed();
@@ -207,7 +304,9 @@ private:
                 Fail("keys of type " + key.type->name);
             const Boxed item = type.element().Create();
             ReadChild(name, child, item.View());
-            type.insert(collection.address, key.object.get(), item.object.get());
+            // Two texts can name one key, as "01" and "1" do.
+            if (!type.insert(collection.address, key.object.get(), item.object.get()))
+                GivenTwice(name, path);
         }
     }
 
@@ -230,15 +329,10 @@ std::string Write(ObjectRef value, Options options) {
 }
 
 void Read(std::string_view text, ObjectRef value) {
-    // Reading recurses, so a hostile text must not be able to nest without end.
-    constexpr int deepest = 64;
-    const auto limitDepth = [](int depth, Node::parse_event_t, Node&) {
-        if (depth > deepest)
-            throw Error("The text is nested too deeply");
-        return true;
-    };
     try {
-        Reader().Read(Node::parse(text, limitDepth), value);
+        TreeBuilder builder;
+        Node::sax_parse(text, &builder);
+        Reader().Read(builder.Take(), value);
     } catch (const Node::exception& error) {
         throw Error(error.what());
     }

@@ -18,9 +18,9 @@ struct Options {
 
 std::string Write(ObjectRef value, Options options = {});
 
-/// Fills `value` in place: unknown members are ignored, missing ones keep what they hold, lists and maps are replaced
-/// (by empty ones for null). Throws `Error`, with the path of the member, for anything that is not of its type; null
-/// is not a record. A `Boxed` gets a bool, `std::int64_t`, double, string, or a vector or `OrderedMap` of `Boxed`.
+/// Fills `value` in place, in time proportional to the text: unknown members are ignored, missing ones keep what they
+/// hold, lists and maps are replaced. Throws `Error` with the path for what is not of its type, a key given twice and
+/// a null record, list or map. A `Boxed` gets a bool, `std::int64_t`, double, text, or a vector or `OrderedMap` of it.
 void Read(std::string_view text, ObjectRef value);
 
 template <class T>

@@ -35,11 +35,13 @@ auto OpenZip(const std::filesystem::path& file) {
 
 } // namespace
 
-std::string Read(const std::filesystem::path& file) {
+std::string Read(const std::filesystem::path& file, std::uintmax_t maxBytes) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     if (error)
         Fail("read", file, error.message());
+    if (size > maxBytes)
+        Fail("read", file, fmt::format("it holds {} bytes, more than the {} it may", size, maxBytes));
     std::string bytes(size, '\0');
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
         Fail("read", file, LastSystemError());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,9 @@
 /// Safe on any thread. Failures throw `std::runtime_error` naming the file.
 namespace Engine::Files {
 
-std::string Read(const std::filesystem::path& file);
+/// A file larger than `maxBytes` is an error, before it is read.
+std::string Read(const std::filesystem::path& file,
+                 std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
 
 /// Replaces `file` in one step, so that a crash or a full disk leaves the old content. Creates missing folders.
 void Write(const std::filesystem::path& file, std::string_view bytes);

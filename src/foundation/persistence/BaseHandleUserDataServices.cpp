@@ -36,6 +36,9 @@ Task<std::vector<Boxed>> BaseHandleUserDataServices::Load(std::vector<const Type
 Boxed BaseHandleUserDataServices::MakeRecord(const TypeInfo& type, const StoredText& stored) {
     if (!stored.json.empty()) {
         try {
+            if (stored.json.size() > MaxRecordBytes)
+                throw Json::Error(fmt::format("The stored {} holds {} bytes, more than the {} a record may", stored.key,
+                                              stored.json.size(), MaxRecordBytes));
             Boxed record = type.Create();
             Json::Read(stored.json, record.View());
             return record;

@@ -12,6 +12,8 @@ public:
     static constexpr std::string_view UserDataPrefix = "LD-";
     /// Added to a record's key to keep a text that could not be read.
     static constexpr std::string_view DamagedSuffix = ".damaged";
+    /// Far above any record the game keeps, the largest of which holds a few kilobytes.
+    static constexpr std::size_t MaxRecordBytes = 16 << 20;
     static constexpr Json::Options JsonSetting{.typeNames = true};
 
     explicit BaseHandleUserDataServices(ILogService& logService) : logService(logService) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/core/OrderedMap.h"
 #include "game/Prelude.h"
 
@@ -25,6 +26,11 @@ struct ItemMakeUpData {
 
 /// A page file, as JSON: the items by page number, from 1. Odd pages are left pages.
 using BookPages = OrderedMap<int, std::vector<BookData>>;
+
+/// Reads a page file, which must be exactly what the authoring tool writes: pages "1" up to an even number, in order,
+/// each a list of objects with "Item" and then "OffSet" (three numbers joined by '|'). Anything else would lose pages
+/// or leave the book empty, so it throws `ContentError` with the file, the place and what was expected.
+BookPages ReadPageFile(const TextAsset& file);
 
 inline constexpr const char* boyPageFile = "Boy_DressUp";
 

@@ -1,6 +1,5 @@
 #include "game/services/PreloadService.h"
 
-#include "engine/core/Json.h"
 #include "game/data/BookData.h"
 
 namespace Quillaro {
@@ -12,7 +11,7 @@ void PreloadService::PreloadNextLevel(int currentLevel) {
 
 Task<> PreloadService::DressUpBook() {
     const auto file = co_await assets.LoadAssetAsync<TextAsset>(PageFileOf(levelManager.GetCurrentLevel()));
-    for (const auto& [page, entries] : Json::Deserialize<BookPages>(file->text)) {
+    for (const auto& [page, entries] : ReadPageFile(*file)) {
         for (const BookData& entry : entries)
             PreloadAssets({entry.Item});
     }

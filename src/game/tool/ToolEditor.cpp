@@ -2,7 +2,6 @@
 
 #include "engine/App.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/camera/ExtensionMethods.h"
 #include "game/services/LevelManager.h"
@@ -53,7 +52,7 @@ Task<> ToolEditor::Open() {
     BookPages pages{{1, {}}, {2, {}}};
     try {
         if (!hasChanges)
-            pages = Json::Deserialize<BookPages>((co_await gameAssets->LoadAssetAsync<TextAsset>(file))->text);
+            pages = ReadPageFile(*co_await gameAssets->LoadAssetAsync<TextAsset>(file));
     } catch (...) {
         Fail(fmt::format("Cannot read the page file {}: {}", file, Log::MessageOf(std::current_exception())));
         co_return;

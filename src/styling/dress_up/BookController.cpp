@@ -1,6 +1,5 @@
 #include "styling/dress_up/BookController.h"
 
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/config/GameConstants.h"
 #include "game/services/VectorConvertHelper.h"
@@ -38,7 +37,7 @@ Task<> BookController::InitBook() {
 Task<> BookController::InitData() {
     const std::string file =
         dollType == DollType::MainCharacter ? PageFileOf(levelManager->GetCurrentLevel()) : boyPageFile;
-    bookData = Json::Deserialize<BookPages>((co_await gameAssets->LoadAssetAsync<TextAsset>(file))->text);
+    bookData = ReadPageFile(*co_await gameAssets->LoadAssetAsync<TextAsset>(file));
     maxIndex = static_cast<int>(bookData.size()) / 2;
 }
 

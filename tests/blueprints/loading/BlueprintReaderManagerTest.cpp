@@ -280,6 +280,8 @@ TEST_F(BlueprintWebLoad, NoBadServerCostsTheLastGoodZip) {
     const BadServer servers[] = {
         {"an answer that is no JSON", [&] { Announce("<html>"); }, ""},
         {"an answer without the members", [&] { Announce(R"({"data": {"blueprint": {"Url": 1}}})"); }, "lacks"},
+        {"an answer too large", [&] { Announce(fmt::format(R"({{"data": "{}"}})", std::string(2 << 20, 'x'))); },
+         "more than the"},
         {"an error status", [&] { Publish(newZip, [](auto& response) { response.status = 503; }); }, "503"},
         {"a cut download", [&] { Publish(newZip, promising(newZip.size(), newZip.substr(0, 40), false)); }, ""},
         {"a tampered zip", [&] { Publish(newZip, Sending(Zip({{"Hats.csv", Csv("evil")}}))); }, "digest"},

@@ -51,7 +51,7 @@ TEST_F(JsonTest, RoundTripsEveryKind) {
 }
 
 TEST_F(JsonTest, IgnoresUnknownMembersAndKeepsDefaults) {
-    const auto diary = Json::Deserialize<Diary>(R"({"later":[1],"days":null,"mood":"Giddy"})");
+    const auto diary = Json::Deserialize<Diary>(R"({"later":[1],"mood":"Giddy"})");
     EXPECT_EQ(diary.age, 8);
     EXPECT_EQ(diary.mood, Mood::Giddy);
     EXPECT_TRUE(diary.days.empty());
@@ -62,6 +62,19 @@ TEST_F(JsonTest, RefusesWhatIsNotTheRecord) {
                                                             R"({"days":{"Cross":[]}})", R"({"pet":{"$type":"Diary"}})",
                                                             std::string(100'000, '[')})
         EXPECT_THROW(Json::Deserialize<Diary>(text), Json::Error) << text.substr(0, 30);
+}
+
+TEST_F(JsonTest, RefusesAKeyGivenTwiceAndNullForAListOrAMapWithThePlace) {
+    for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"age":1,"age":2})", "The key 'age' is given twice at '/'"},
+             {R"({"days":{"Calm":[1],"Giddy":[],"Calm":[2]}})", "The key 'Calm' is given twice at '/days'"},
+             {R"({"days":{"Giddy":[],"7":[]}})", "The key '7' is given twice at '/days'"},
+             {R"({"later":[{},{"x":1,"x":2}]})", "The key 'x' is given twice at '/later/1'"},
+             {R"({"days":null})", "Expected an object at '/days'"},
+             {R"({"days":{"Calm":null}})", "Expected an array at '/days/Calm'"}})
+        EXPECT_THAT([&] { Json::Deserialize<Diary>(text); },
+                    testing::ThrowsMessage<Json::Error>(testing::StrEq(message)))
+            << text;
 }
 
 TEST_F(JsonTest, LeavesOutLoops) {

@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "foundation/application/ApplicationSignals.h"
 #include "foundation/application/MinimizeAppService.h"
+#include "foundation/persistence/BaseHandleUserDataServices.h"
 #include "foundation/persistence/IHandleUserDataServices.h"
 #include "foundation/sound/SoundSetting.h"
 #include "platform/common/SqlitePreferences.h"
@@ -68,8 +69,12 @@ TEST(UserDataServices, RecordsSurviveARelaunchAfterAPauseOrAQuit) {
 }
 
 TEST(UserDataServices, ADamagedRecordIsSetAsideAndTheOthersLoad) {
-    for (const std::string text : {"null", "[1]", R"({"Coins":3,"Na)", R"({"Coins":3,"Levels":"many"})"}) {
-        SCOPED_TRACE(text);
+    const std::string tooLarge =
+        fmt::format(R"({{"Name":"{}"}})", std::string(BaseHandleUserDataServices::MaxRecordBytes, 'a'));
+    for (const std::string& text :
+         {std::string("null"), std::string("[1]"), std::string(R"({"Coins":3,"Na)"),
+          std::string(R"({"Coins":3,"Levels":"many"})"), std::string(R"({"Coins":3,"Levels":null})"), tooLarge}) {
+        SCOPED_TRACE(text.substr(0, 30));
         const auto store = std::make_shared<Preferences>(
             Preferences::Values{{"LD-Wallet", text}, {"LD-SoundSetting", R"({"SoundValue":{"Value":0.5}})"}});
         FoundationApp app(On(store));
@@ -81,12 +86,14 @@ TEST(UserDataServices, ADamagedRecordIsSetAsideAndTheOthersLoad) {
         EXPECT_EQ(records[0].As<Wallet>()->Coins, 50);
         EXPECT_EQ(records[1].As<SoundSetting>()->SoundValue.Value(), 0.5f);
         EXPECT_EQ(store->Committed().at("LD-Wallet.damaged"), text);
+        if (text == tooLarge)
+            EXPECT_EQ(app.log.Count("The stored LD-Wallet holds"), 1);
     }
 }
 
 TEST(UserDataServices, ARecordOfAnotherVersionStillLoads) {
     FoundationApp app(
-        On(std::make_shared<Preferences>(Preferences::Values{{"LD-Wallet", R"({"Gems":1,"Coins":3,"Levels":null})"}})));
+        On(std::make_shared<Preferences>(Preferences::Values{{"LD-Wallet", R"({"Gems":1,"Coins":3,"Levels":[]})"}})));
     const auto wallet = Load<Wallet>(app);
     EXPECT_EQ(wallet->Coins, 3);
     EXPECT_EQ(wallet->Name, "Mavi");

@@ -120,9 +120,9 @@ private:
                                             : std::vector<Ref<CharacterBone>>();
             BookPages pages;
             try {
-                pages = Json::Deserialize<BookPages>(assets.Load<TextAsset>(book)->text);
-            } catch (const std::exception& error) {
-                Fault(book, error.what());
+                pages = ReadPageFile(*assets.Load<TextAsset>(book));
+            } catch (const ContentError& error) {
+                faults.insert(error.what());
                 continue;
             }
             for (const auto& [page, items] : pages) {
@@ -254,19 +254,22 @@ INSTANTIATE_TEST_SUITE_P(
               {{"QuillaroBase/Items/Shirt_Stray.yaml", "extends: BookItem_Shirt"}},
               {"Shirt_Stray.yaml: the item has no row in ItemOffsetBlueprint.csv"}},
         Fault{"APageNamesNoTemplate",
-              {{boysBook, R"({"1": [{"Item": "BoyShirt_Nowhere"}]})"}},
+              {{boysBook, R"({"1": [{"Item": "BoyShirt_Nowhere", "OffSet": "0|0|0"}], "2": []})"}},
               {"Boy_DressUp.txt: page 1: 'BoyShirt_Nowhere' names no template"}},
         Fault{"APageNamesSomethingThatIsNoItem",
-              {{boysBook, R"({"1": [{"Item": "Bubble_Boy"}]})"}},
+              {{boysBook, R"({"1": [{"Item": "Bubble_Boy", "OffSet": "0|0|0"}], "2": []})"}},
               {"Boy_DressUp.txt: page 1: 'Bubble_Boy' is no item"}},
         Fault{"AnItemOnAPageHasNoRow",
               {{"Stray/BoyShirt_Stray.yaml", "extends: BookItem_Shirt"},
-               {boysBook, R"({"1": [{"Item": "BoyShirt_Stray"}]})"}},
+               {boysBook, R"({"1": [{"Item": "BoyShirt_Stray", "OffSet": "0|0|0"}], "2": []})"}},
               {"Boy_DressUp.txt: page 1: 'BoyShirt_Stray' has no row in ItemOffsetBlueprint.csv"}},
+        Fault{"APageFileIsNotExactlyTheFormat",
+              {{boysBook, R"({"1": [], "1": []})"}},
+              {"Boy_DressUp.txt: The key '1' is given twice at '/'"}},
         Fault{"AnItemHasNoBone",
               {{"QuillaroBase/Dolls/DressUp_Boy_View.yaml",
                 "extends: BoyFigure\nchildren:\n  Bones: {extends: DropZones, CharacterBone: {listDressUpItem: []}}"},
-               {boysBook, R"({"1": [{"Item": "BoyPant_Jeans"}]})"}},
+               {boysBook, R"({"1": [{"Item": "BoyPant_Jeans", "OffSet": "0|0|0"}], "2": []})"}},
               {"Boy_DressUp.txt: page 1: 'BoyPant_Jeans' is worn as Pant, for which DressUp_Boy_View has no bone"}},
         Fault{"ALevelHasNoBookBackdropStoryOrDiary",
               TableWith("LevelBlueprint", "7,Lost in Town,1,Hello,Hello!\n"),

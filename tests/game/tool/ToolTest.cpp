@@ -286,6 +286,33 @@ TEST(ToolTest, AnUnknownLevelOrAnUnwritableFolderIsToldAndLeavesTheOldFile) {
     }
 }
 
+TEST(ToolTest, ABookThatIsNotExactlyAPageFileIsRefusedAndLeftAsItWas) {
+    const std::string file = PageFileOf(1) + ".txt";
+    const auto book = [](std::string_view firstPage) { return fmt::format(R"({{"1":[{}],"2":[]}})", firstPage); };
+    for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"", "unexpected end of input"},
+             {"null", "Expected an object at '/'"},
+             {"[1,2,3]", "Expected an object at '/'"},
+             {R"({"1":[],"2":[],"1":[]})", "The key '1' is given twice at '/'"},
+             {R"({"1":[],"01":[]})", R"(Expected page "2" at '/01')"},
+             {R"({"1":null,"2":[]})", "Expected an array at '/1'"},
+             {R"({"1":[],"2":[],"3":[]})", "Expected pages in pairs (there are 3) at '/'"},
+             {"{}", "Expected pages in pairs (there are 0) at '/'"},
+             {book(R"({"Item":"Hat","OffSet":"0|0|0","Scale":1})"),
+              R"(Expected an object of "Item" and "OffSet" at '/1/0')"},
+             {book(R"({"OffSet":"0|0|0","Item":"Hat"})"), R"(Expected the text "Item" as member 1 at '/1/0')"},
+             {book(R"({"Item":7,"OffSet":"0|0|0"})"), R"(Expected the text "Item" as member 1 at '/1/0')"},
+             {book(R"({"Item":"Hat","OffSet":"0|0|0|0"})"), "Expected three numbers joined by '|' at '/1/0/OffSet'"},
+             {book(R"({"Item":"Hat","OffSet":"0,5|0|0"})"), "Expected three numbers joined by '|' at '/1/0/OffSet'"}}) {
+        ToolApp tool({.saveAndQuit = true, .files = {{file, text}}});
+        tool.WaitUntilDone();
+        EXPECT_TRUE(tool.app.HasQuit()) << text;
+        EXPECT_THAT(tool.session->error, testing::AllOf(HasSubstr(file + ": "), HasSubstr(expected))) << text;
+        EXPECT_EQ(tool.session->saves, 0) << text;
+        EXPECT_EQ(tool.Written(PageFileOf(1)), text);
+    }
+}
+
 TEST(ToolTest, TheAuthorsOperationsCollectRenameReportAndClear) {
     const std::string address = PageFileOf(2);
     ToolApp tool({.level = 2, .files = {ToolApp::CopyOf(address)}});

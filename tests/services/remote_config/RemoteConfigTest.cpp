@@ -55,10 +55,13 @@ TEST(RemoteConfig, AnAfterFetchReadComesInALaterFrameUnlessItsOwnerHasDied) {
 }
 
 TEST(RemoteConfig, AMalformedFileLeavesTheDefaultsForTheLaunch) {
-    for (const char* text : {"", "null", "[]", R"({"enable_banner_ad": "false", "other": {}})"}) {
+    const std::string tooLarge =
+        fmt::format(R"({{"enable_banner_ad": "false", "other": "{}"}})", std::string(LocalRemoteValues::maxBytes, 'a'));
+    for (const std::string& text : {std::string(), std::string("null"), std::string("[]"),
+                                    std::string(R"({"enable_banner_ad": "false", "other": {}})"), tooLarge}) {
         ServicesApp app(text);
         app.Start();
-        EXPECT_EQ(app.log.Count("No remote values from"), 1) << text;
+        EXPECT_EQ(app.log.Count(text == tooLarge ? "more than the" : "No remote values from"), 1) << text.substr(0, 30);
         EXPECT_FALSE(app.Get<MiscConfig>().IsFetchSucceeded) << text;
         EXPECT_TRUE(app.Get<AdServicesConfig>().EnableBannerAd) << text;
     }

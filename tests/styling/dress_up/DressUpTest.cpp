@@ -168,17 +168,32 @@ TEST(DressUp, TheBoysBookMayGoWhileAnItemIsInTheHand) {
     EXPECT_EQ(Camera::Main()->Object().Position(), Vector3(15, -10, -40));
 }
 
-TEST(DressUp, FaultyPagesAreLoggedAndLeaveInputOn) {
+TEST(DressUp, AnItemWithoutATemplateIsLoggedAndLeavesInputOn) {
     auto settings = WithBook();
     settings.files["DressUp_Level_1.txt"] = fmt::format(
-        R"({{"1":[],"2":[{{"Item":"Gone","OffSet":"0|0|0"}},{{"Item":"{}","OffSet":"0|0|0"}}],"4":[],"5":[]}})", dress);
+        R"({{"1":[],"2":[{{"Item":"Gone","OffSet":"0|0|0"}},{{"Item":"{}","OffSet":"0|0|0"}}],"3":[],"4":[]}})", dress);
     StylingApp app(settings);
     EXPECT_THAT(app.log.TakeErrors(), Contains(HasSubstr("(BookController): No asset has the address 'Gone'")));
     EXPECT_TRUE(app.Item(dress));
     EXPECT_FALSE(app.Get<TutorialManager>().IsSpawn());
     app.TurnPage();
-    EXPECT_THAT(app.log.TakeErrors(), ElementsAre(HasSubstr("no page 3")));
+    EXPECT_THAT(app.log.TakeErrors(), testing::IsEmpty());
     ExpectNothingHeld(app);
+}
+
+TEST(DressUp, ABookThatIsNotAPageFileIsAContentErrorThatNamesTheFile) {
+    for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"null", "Expected an object at '/'"},
+             {"[1,2,3]", "Expected an object at '/'"},
+             {R"({"1":[],"2":[],"4":[],"5":[]})", R"(Expected page "3" at '/4')"}}) {
+        auto settings = WithBook();
+        settings.files["DressUp_Level_1.txt"] = text;
+        StylingApp app(settings);
+        const auto errors = app.log.TakeErrors();
+        EXPECT_THAT(errors, testing::AllOf(testing::Not(testing::IsEmpty()),
+                                           testing::Each(HasSubstr("DressUp_Level_1.txt: " + expected))))
+            << text;
+    }
 }
 
 } // namespace

@@ -72,6 +72,12 @@ TEST_F(Notifications, ARefusedPermissionStaysRefusedAndADamagedFileIsIgnored) {
     dataFolder.Write("notifications.json", "{torn");
     Start();
     EXPECT_EQ(Scheduled().size(), 1u);
+
+    dataFolder.Write("notifications.json", fmt::format(R"({{"Permission":3,"Padding":"{}"}})",
+                                                       std::string(Platform::LocalNotifications::maxBytes, ' ')));
+    Start();
+    EXPECT_EQ(Scheduled().size(), 1u);
+    EXPECT_EQ(app->log.Count("notifications.json: it holds"), 1);
 }
 
 TEST_F(Notifications, OnlyTheLaunchFromATapIsReported) {

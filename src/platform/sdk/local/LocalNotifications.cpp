@@ -13,7 +13,7 @@ LocalNotifications::LocalNotifications(const std::filesystem::path& dataFolder)
     : file(dataFolder / "notifications.json") {
     try {
         if (std::filesystem::exists(file))
-            state = Json::Deserialize<State>(Files::Read(file));
+            state = Json::Deserialize<State>(Files::Read(file, maxBytes));
     } catch (const std::exception& error) {
         Log::Warning(fmt::format("Ignoring {}: {}", file.string(), error.what()));
     }

@@ -21,6 +21,9 @@ public:
         DESCRIBE(State, (), Permission, Channels, Scheduled, Tapped)
     };
 
+    /// Far above what the game schedules, a few kilobytes.
+    static constexpr std::uintmax_t maxBytes = 4 << 20;
+
     explicit LocalNotifications(const std::filesystem::path& dataFolder);
 
     int ApiLevel() const override { return 33; }

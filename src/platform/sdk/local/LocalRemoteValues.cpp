@@ -24,7 +24,7 @@ Task<> LocalRemoteValues::Fetch(TimeSpan /*cacheExpiration*/) {
         co_return;
     }
     try {
-        const auto values = Json::Deserialize<std::optional<Values>>(Files::Read(file));
+        const auto values = Json::Deserialize<std::optional<Values>>(Files::Read(file, maxBytes));
         if (!values)
             throw Json::Error("expected an object");
         fetched = *values;

@@ -10,6 +10,9 @@ namespace Platform {
 /// Fetches from a file that holds a JSON object of key to text. One that is missing or malformed is a failed fetch.
 class LocalRemoteValues final : public Owner, public IRemoteValuesSdk {
 public:
+    /// Far above any set of remote values, which hold a few kilobytes.
+    static constexpr std::uintmax_t maxBytes = 4 << 20;
+
     explicit LocalRemoteValues(std::filesystem::path file) : file(std::move(file)) {}
 
     Task<DependencyStatus> CheckDependencies() override;
