@@ -97,6 +97,8 @@ GlGraphics::~GlGraphics() {
 }
 
 TextureId GlGraphics::CreateTexture(std::span<const Pixels> levels) {
+    // A new texture may take the name of one that is shown.
+    Invalidate();
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -115,17 +117,28 @@ TextureId GlGraphics::CreateTexture(std::span<const Pixels> levels) {
 }
 
 void GlGraphics::UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) {
+    Invalidate();
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
     glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.data.data());
 }
 
 void GlGraphics::DestroyTexture(TextureId texture) {
+    Invalidate();
     const auto name = static_cast<GLuint>(texture);
     glDeleteTextures(1, &name);
 }
 
-void GlGraphics::Draw(const DrawList& list) {
+bool GlGraphics::Draw(const DrawList& list) {
+    if (shown && shown->Shows(viewport, list))
+        return false;
+    if (!shown)
+        shown.emplace();
+    shown->viewport = viewport;
+    shown->background = list.background;
+    shown->vertices.assign(list.vertices.begin(), list.vertices.end());
+    shown->commands.assign(list.commands.begin(), list.commands.end());
+
     if (viewport.origin != PixelSize{}) {
         glDisable(GL_SCISSOR_TEST);
         Clear({0, 0, 0});
@@ -147,6 +160,7 @@ void GlGraphics::Draw(const DrawList& list) {
                        reinterpret_cast<void*>(firstQuad * sizeof QuadIndices)); // NOLINT(performance-no-int-to-ptr)
         firstQuad += command.quadCount;
     }
+    return true;
 }
 
 Pixels GlGraphics::ReadPixels() {
@@ -168,6 +182,11 @@ void GlGraphics::ReserveIndices(std::size_t quadCount) {
         for (const GLuint corner : QuadIndices)
             indices.push_back(quad * 4 + corner);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+}
+
+bool GlGraphics::Shown::Shows(const Viewport& on, const DrawList& list) const {
+    return viewport == on && background == list.background && std::ranges::equal(vertices, list.vertices) &&
+           std::ranges::equal(commands, list.commands);
 }
 
 void GlGraphics::Clip(const std::optional<Rect>& clip) const {

@@ -21,7 +21,8 @@ public:
     TextureId CreateTexture(std::span<const Pixels> levels) override;
     void UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) override;
     void DestroyTexture(TextureId texture) override;
-    void Draw(const DrawList& list) override;
+    bool Draw(const DrawList& list) override;
+    void Invalidate() override { shown.reset(); }
     Pixels ReadPixels() override;
 
     Viewport viewport;
@@ -30,6 +31,16 @@ private:
     void ReserveIndices(std::size_t quadCount);
     void Clip(const std::optional<Rect>& clip) const;
 
+    /// A copy of the list that the screen shows.
+    struct Shown {
+        Viewport viewport;
+        Color background;
+        std::vector<Vertex> vertices;
+        std::vector<DrawCommand> commands;
+
+        bool Shows(const Viewport& on, const DrawList& list) const;
+    };
+
     unsigned program = 0;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
@@ -37,6 +48,8 @@ private:
     int screenSizeUniform = 0;
     std::size_t indexedQuads = 0;
     TextureId white{};
+    /// Empty when what the screen shows is not known.
+    std::optional<Shown> shown;
 };
 
 } // namespace Platform

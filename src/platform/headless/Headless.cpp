@@ -84,10 +84,11 @@ public:
         Gl().UpdateTexture(texture, topLeft, pixels);
     }
     void DestroyTexture(TextureId texture) override { Gl().DestroyTexture(texture); }
-    void Draw(const DrawList& list) override {
+    bool Draw(const DrawList& list) override {
         OffscreenContext::Shared().Resize(window.Size());
-        Gl().Draw(list);
+        return Gl().Draw(list);
     }
+    void Invalidate() override { Gl().Invalidate(); }
     Pixels ReadPixels() override { return Gl().ReadPixels(); }
 
 private:
