@@ -60,5 +60,51 @@ TEST(GlGraphics, DrawsOnlyWhatTheScreenDoesNotShowAlready) {
     graphics.DestroyTexture(texture);
 }
 
+TEST(GlGraphics, OpaqueQuadsHideOnlyWhatLiesBehindThem) {
+    const Testing::TempFolder folder;
+    Headless machine(folder.Path());
+    machine.window.size = {40, 40};
+    Graphics& graphics = machine.GetDevice().graphics;
+    const auto create = [&](Pixel pixel) {
+        const Pixels picture({2, 2}, pixel);
+        return graphics.CreateTexture({&picture, 1});
+    };
+    const TextureId red = create({255, 0, 0, 255});
+    const TextureId blue = create({0, 0, 255, 255});
+    const TextureId glass = create({0, 128, 0, 128});
+    constexpr Pixel opaque{255, 255, 255, 255};
+    constexpr Pixel half{128, 128, 128, 128};
+    const Rect elsewhere{{0, 0}, {10, 10}};
+
+    struct Quad {
+        TextureId texture;
+        Pixel tint = opaque;
+        std::optional<Rect> clip;
+    };
+    const std::tuple<const char*, std::vector<Quad>, Pixel> cases[] = {
+        {"glass under red", {{glass}, {red}}, {255, 0, 0, 255}},
+        {"glass over red", {{red}, {glass}}, {127, 128, 0, 255}},
+        {"half a red over glass", {{glass}, {red, half}}, {128, 64, 0, 255}},
+        {"plain colour over blue", {{blue}, {TextureId::White}}, {255, 255, 255, 255}},
+        {"red cut away from over blue", {{blue}, {red, opaque, elsewhere}}, {0, 0, 255, 255}},
+    };
+    for (const auto& [name, quads, expected] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<Vertex> vertices;
+        std::vector<DrawCommand> commands;
+        for (const Quad& quad : quads) {
+            for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)})
+                vertices.push_back({corner * 40.0f, corner, quad.tint});
+            commands.push_back({quad.texture, quad.clip, 1});
+        }
+        graphics.Draw({{0, 0, 0}, vertices, commands});
+        const Pixel seen = graphics.ReadPixels().At(20, 20);
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+            EXPECT_NEAR(seen.*channel, expected.*channel, 1);
+    }
+    for (const TextureId texture : {red, blue, glass})
+        graphics.DestroyTexture(texture);
+}
+
 } // namespace
 } // namespace Platform
