@@ -60,8 +60,11 @@ class Display:
 
     def __enter__(self):
         read, write = os.pipe()
+        # Without -noreset the server starts afresh whenever its last client leaves, and a game that connects meanwhile
+        # finds no display.
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "600x1000x24", "-br", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "600x1000x24", "-br", "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=[write], stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as number:
