@@ -50,6 +50,7 @@ public:
     std::string Json() const {
         const auto each = [&](double Sum::* time) {
             std::vector<std::string> members;
+            members.reserve(sums.size());
             for (const auto& [phase, sum] : sums)
                 members.push_back(fmt::format(R"("{}": {:.2f})", boost::describe::enum_to_string(phase, ""),
                                               sum.*time / static_cast<double>(sum.frames)));
