@@ -24,6 +24,8 @@ ROOT = Path(__file__).resolve().parent.parent
 MIB = 1024 * 1024
 # The screen with which the game starts; the loading screen comes before it.
 LOADING_SCREEN = "LoadingScreenView"
+# How long after its start a screen is watched for being still.
+STILL_AFTER = 15
 # One file of the game, to be touched for a rebuild.
 GAME_FILE = "src/game/states/LevelStates.cpp"
 
@@ -58,8 +60,11 @@ class Display:
 
     def __enter__(self):
         read, write = os.pipe()
+        # Without -noreset the server starts afresh whenever its last client leaves, and a game that connects meanwhile
+        # finds no display.
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "600x1000x24", "-br", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "600x1000x24", "-br", "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=[write], stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as number:
@@ -134,9 +139,7 @@ class Game:
         return int(re.search(rf"^{field}:\s+(\d+) kB", text, re.MULTILINE)[1]) * 1024
 
     def processor_seconds(self):
-        """User and system time of every thread so far."""
-        fields = Path(f"/proc/{self.process.pid}/stat").read_text().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+        return processor_seconds(self.process.pid)
 
     def socket_writes(self, seconds):
         """How many writes the game makes to its sockets (among them the display's) in `seconds`. Every picture shown
@@ -167,6 +170,19 @@ class Game:
             self.process.kill()
             self.process.wait()
         self.reader.join()
+
+
+def processor_seconds(pid):
+    """User and system time of every thread of a process so far."""
+    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def processor_share(pid, seconds):
+    """The share of one core that a process uses over the next `seconds`."""
+    before = processor_seconds(pid)
+    time.sleep(seconds)
+    return (processor_seconds(pid) - before) / seconds
 
 
 def xdotool(display, *arguments):
@@ -227,6 +243,89 @@ def measure_window(arguments, figures):
             game.quit()
 
 
+def peer_still_share(display, seconds):
+    """The peer, a drag-and-dress game of the desktop, on its first screen: the share of a core that it uses from
+    STILL_AFTER seconds after its start. Installs it first if it is missing."""
+    # Debian puts its games outside the usual path.
+    peer_path = f"{os.environ.get('PATH', '')}:/usr/games"
+    if not shutil.which("ktuberling", path=peer_path):
+        as_root = [] if os.geteuid() == 0 else ["sudo"]
+        subprocess.run([*as_root, "apt-get", "install", "-y", "-qq", "--no-install-recommends", "ktuberling", "dbus"],
+                       env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"), check=True, stdout=subprocess.DEVNULL)
+    environment = dict(os.environ, DISPLAY=display.name, PATH=peer_path, LIBGL_ALWAYS_SOFTWARE="1",
+                       QT_QPA_PLATFORM="xcb")
+    environment.pop("WAYLAND_DISPLAY", None)
+    with tempfile.TemporaryDirectory() as home:
+        session = subprocess.Popen(["dbus-run-session", "ktuberling"], env=dict(environment, HOME=home),
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            start = time.monotonic()
+            peer = None
+            while peer is None and time.monotonic() - start < 10:
+                time.sleep(0.1)
+                found = subprocess.run(["pgrep", "-P", str(session.pid), "-x", "ktuberling"], capture_output=True,
+                                       text=True)
+                peer = found.stdout.split()[0] if found.stdout.split() else None
+            if peer is None:
+                raise RuntimeError("the peer did not start")
+            time.sleep(max(STILL_AFTER - (time.monotonic() - start), 0))
+            return processor_share(peer, seconds)
+        finally:
+            session.terminate()
+            session.wait()
+
+
+def measure_still(arguments, figures):
+    """Still screens in a window: the processor on "Choose your doll" and on the diary home after six levels."""
+    program = arguments.build / "bin/quillaro"
+    with Display() as display, tempfile.TemporaryDirectory() as folder:
+        played = f"{folder}/played"
+        subprocess.run([arguments.build / "bin/playtest", "--levels", "6", "--data-dir", played], check=True,
+                       stdout=subprocess.DEVNULL)
+        for screen, data_folder in (("Choose your doll", f"{folder}/fresh"), ("the diary home", played)):
+            game, _, _ = first_screen(display, program, data_folder)
+            try:
+                time.sleep(max(STILL_AFTER - (time.monotonic() - game.start), 0))
+                share = processor_share(game.process.pid, arguments.still_seconds)
+            finally:
+                game.quit()
+            figures.add(f"still on {screen}: processor, cores", share, 0.05, "")
+        print(f"  the peer on its first screen: {peer_still_share(display, arguments.still_seconds):.3f} cores")
+
+
+# Half of what a drawn frame of each phase took, in software OpenGL on a screen of DRAWN_SIZE, before frames that
+# change nothing were skipped, one mipmap was sampled, and opaque quads were drawn without blending and hid what lies
+# behind them.
+DRAWN_LIMITS_MS = {"DollChoice": 29, "Home": 28, "Opening": 25, "DressUp": 28, "MakeUp": 49, "Story": 26, "Win": 43,
+                   "Pasting": 28}
+DRAWN_SIZE = "540x960"
+FRAME_MS = 1000 / 60
+
+
+def drawn_playtest(arguments, *prefix):
+    """A level of the playtest with one frame in four drawn in software OpenGL: its report."""
+    environment = dict(os.environ, LIBGL_ALWAYS_SOFTWARE="1")
+    run = subprocess.run([*prefix, arguments.build / "bin/playtest", "--draw", "4", "--size", DRAWN_SIZE],
+                         capture_output=True, text=True, env=environment)
+    if run.returncode != 0:
+        raise RuntimeError(f"the playtest failed:\n{run.stdout}{run.stderr}")
+    return json.loads(run.stdout.splitlines()[-1])
+
+
+def measure_drawing(arguments, figures):
+    """Drawing in software OpenGL: the processor time a frame of each phase, and the frame rate on two cores."""
+    report = drawn_playtest(arguments)
+    for phase, milliseconds in report["processor_ms"].items():
+        if phase in DRAWN_LIMITS_MS:
+            figures.add(f"drawn frame, processor: {phase}", milliseconds, DRAWN_LIMITS_MS[phase], "ms")
+    # Two cores, as on a machine busy with other work: the slowest phase's time on the clock a frame.
+    two_cores = drawn_playtest(arguments, "taskset", "-c", "0,1")
+    phase, slowest = max(((phase, milliseconds) for phase, milliseconds in two_cores["clock_ms"].items()
+                          if phase in DRAWN_LIMITS_MS), key=lambda item: item[1])
+    print(f"  on two cores, {phase} holds {1000 / slowest:.0f} frames a second")
+    figures.add("drawn frame on two cores, slowest phase, clock", slowest, FRAME_MS, "ms")
+
+
 def measure_playtest(arguments, figures):
     """Seven levels by the playtest: its running time and the main thread's time a frame."""
     start = time.monotonic()
@@ -276,7 +375,8 @@ def measure_builds(arguments, figures):
         figures.add("rebuild after touching one game file", build(f"rebuild after touching {GAME_FILE}"), 10, "s")
 
 
-MEASUREMENTS = {"window": measure_window, "playtest": measure_playtest, "growth": measure_growth,
+MEASUREMENTS = {"window": measure_window, "still": measure_still, "drawing": measure_drawing,
+                "playtest": measure_playtest, "growth": measure_growth,
                 "builds": measure_builds}
 
 
@@ -286,6 +386,7 @@ def main():
     parser.add_argument("--build", type=Path, default=ROOT / "build/release",
                         help="the release build folder (default: build/release)")
     parser.add_argument("--minimised-seconds", type=float, default=4, help="how long to watch the minimised game")
+    parser.add_argument("--still-seconds", type=float, default=5, help="how long to watch a still screen")
     arguments = parser.parse_args()
     if unknown := set(arguments.measurements) - set(MEASUREMENTS):
         parser.error(f"no measurement {', '.join(sorted(unknown))}")

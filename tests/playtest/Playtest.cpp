@@ -33,8 +33,51 @@ void AddOptions(CLI::App& parser, Options& options) {
     parser.add_option("--monkey", options.monkey, "Random gestures to spread through the run")
         ->check(CLI::NonNegativeNumber)
         ->option_text("N");
+    parser
+        .add_option("--draw", options.drawEvery,
+                    "Draw one frame in N with OpenGL, and report each phase's processor and clock time a drawn frame")
+        ->check(CLI::NonNegativeNumber)
+        ->option_text("N");
     parser.add_flag("--verbose", options.verbose, "Print every touch, every slow frame and the game's whole log");
 }
+
+/// The time a drawn frame of each phase takes.
+class PhaseTimes final : public Owner {
+public:
+    explicit PhaseTimes(Table& table) : table(table) { table.framed.Subscribe(*this, &PhaseTimes::Watch); }
+
+    /// As JSON members.
+    std::string Json() const {
+        const auto each = [&](double Sum::* time) {
+            std::vector<std::string> members;
+            members.reserve(sums.size());
+            for (const auto& [phase, sum] : sums)
+                members.push_back(fmt::format(R"("{}": {:.2f})", boost::describe::enum_to_string(phase, ""),
+                                              sum.*time / static_cast<double>(sum.frames)));
+            return fmt::format("{{{}}}", fmt::join(members, ", "));
+        };
+        return fmt::format(R"("processor_ms": {}, "clock_ms": {})", each(&Sum::processor), each(&Sum::clock));
+    }
+
+private:
+    struct Sum {
+        long frames = 0;
+        double processor = 0;
+        double clock = 0;
+    };
+
+    void Watch() {
+        if (!table.drawn)
+            return;
+        Sum& sum = sums[CurrentPhase()];
+        ++sum.frames;
+        sum.processor += table.drawn->processorMs;
+        sum.clock += table.drawn->clockMs;
+    }
+
+    const Table& table;
+    std::map<Phase, Sum> sums;
+};
 
 double PeakMib() {
     rusage usage{};
@@ -70,14 +113,18 @@ bool Play(Table& table, const Referee& referee, const Options& options) {
 bool Run(const Options& options) {
     Table table(options);
     Referee referee(table);
+    std::optional<PhaseTimes> phaseTimes;
+    if (options.drawEvery > 0)
+        phaseTimes.emplace(table);
     const bool isFinished = Play(table, referee, options);
     const int coins = CurrentPhase() == Phase::Loading ? 0 : Coins();
     const std::size_t objects = World::Current().CountObjects();
     table.Quit();
     Report(fmt::format(R"({{"levels": {}, "coins": {}, "errors": {}, "frames": {}, "frame_ms_p99": {:.3f}, )"
-                       R"("frame_ms_max": {:.3f}, "live_objects": {}, "peak_rss_mib": {:.1f}}})",
+                       R"("frame_ms_max": {:.3f}, "live_objects": {}, "peak_rss_mib": {:.1f}{}}})",
                        referee.levelsDone, coins, table.errors.load(), table.frames.count,
-                       table.frames.Percentile(0.99), table.frames.worst, objects, PeakMib()));
+                       table.frames.Percentile(0.99), table.frames.worst, objects, PeakMib(),
+                       phaseTimes ? ", " + phaseTimes->Json() : ""));
     return isFinished && table.errors == 0;
 }
 

@@ -10,10 +10,10 @@ namespace {
 
 using WindowEvents::Pointer;
 
-/// The processor time of this thread, which other work on the machine does not inflate.
-double ThreadMilliseconds() {
+/// The time so far on `clock`, such as CLOCK_THREAD_CPUTIME_ID.
+double Milliseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -58,11 +58,21 @@ Table::Table(const Options& options)
 
 void Table::Frame(double seconds) {
     Scheduler::Current().SettleWorkers();
-    const double start = ThreadMilliseconds();
+    const bool isDrawn = options.drawEvery > 0 && frames.count % options.drawEvery == 0;
+    const Drawn start{Milliseconds(CLOCK_PROCESS_CPUTIME_ID), Milliseconds(CLOCK_MONOTONIC)};
+    // The processor time of this thread, which other work on the machine does not inflate.
+    const double threadStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
     app.Frame(seconds);
-    // Nobody sees this window, so the app skips the part of drawing that comes before OpenGL.
-    Rendering::Current().BuildBatch();
-    const double milliseconds = ThreadMilliseconds() - start;
+    // Nobody sees this window, so the app skips drawing; this does what a window would.
+    if (isDrawn)
+        Rendering::Current().Capture();
+    else
+        Rendering::Current().BuildBatch();
+    const double milliseconds = Milliseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart;
+    drawn.reset();
+    if (isDrawn)
+        drawn = {Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - start.processorMs,
+                 Milliseconds(CLOCK_MONOTONIC) - start.clockMs};
     frames.Add(milliseconds);
     if (milliseconds > 4)
         Trace(fmt::format("a frame of {:.1f} ms", milliseconds));

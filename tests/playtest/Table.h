@@ -20,6 +20,8 @@ struct Options {
     /// Empty for no pictures.
     std::filesystem::path shotsFolder;
     int monkey = 0;
+    /// One frame in this many is drawn with OpenGL, as a window would draw them all; none if 0.
+    int drawEvery = 0;
     bool verbose = false;
 };
 
@@ -73,6 +75,12 @@ public:
     double Seconds() const { return static_cast<double>(frames.count) * frameSeconds; }
     double SecondsUntouched() const { return isPressed ? 0 : Seconds() - lastEvent; }
 
+    /// What the last frame took, if it was drawn: the processor time of every thread, and the time on the clock.
+    struct Drawn {
+        double processorMs = 0;
+        double clockMs = 0;
+    };
+    std::optional<Drawn> drawn;
     /// Fired after every frame.
     Event<> framed;
     FrameTimes frames;

@@ -15,6 +15,8 @@ struct Vertex {
     Vector2 position; ///< Screen pixels, y up.
     Vector2 uv;       ///< (0, 0) is the picture's top left corner.
     Pixel color;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// A run of quads that share a texture and a scissor rectangle.
@@ -22,6 +24,8 @@ struct DrawCommand {
     TextureId texture = TextureId::White;
     std::optional<Rect> clip;
     std::size_t quadCount = 0;
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct DrawList {
@@ -39,8 +43,12 @@ public:
     virtual void UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 
-    virtual void Draw(const DrawList& list) = 0;
-    /// What the last `Draw` drew. Call it before the window presents.
+    /// Draws the list, unless the screen shows already what it would draw: the same list on the same screen, with no
+    /// texture made, changed or destroyed since. True when it drew.
+    virtual bool Draw(const DrawList& list) = 0;
+    /// The screen lost what was drawn on it, as when the window is uncovered: the next `Draw` draws.
+    virtual void Invalidate() = 0;
+    /// What the screen shows. Call it before the window presents.
     virtual Pixels ReadPixels() = 0;
 };
 

@@ -16,10 +16,9 @@ void Rendering::Present() {
     const Device& device = CurrentDevice();
     // Before drawing, so that the pictures of what was destroyed this frame make room for those shown first.
     discarded->DestroyAll(device.graphics);
-    if (device.window.IsVisible()) {
-        Submit();
+    // A frame that would show what the screen shows is not presented either: a still screen costs nothing.
+    if (device.window.IsVisible() && Submit())
         device.window.Present();
-    }
 }
 
 Pixels Rendering::Capture() {
@@ -88,7 +87,7 @@ void Rendering::Emit(const Item& item, const Affine& worldToScreen) {
     }
 }
 
-void Rendering::Submit() {
+bool Rendering::Submit() {
     commands.clear();
     const auto runs = BuildBatch().Runs();
     // Pictures shown for the first time are decoded side by side, but only so far ahead of their upload that a screen
@@ -105,9 +104,10 @@ void Rendering::Submit() {
         commands.push_back({run.texture ? run.texture->Upload(discarded) : TextureId::White, run.clip, run.quadCount});
         ahead -= decodingBytes[i];
     }
-    CurrentDevice().graphics.Draw({background, batch.Vertices(), commands});
+    const bool drawn = CurrentDevice().graphics.Draw({background, batch.Vertices(), commands});
     // Lets go of the textures, so that they are freed with their sprites.
     batch.Begin({});
+    return drawn;
 }
 
 } // namespace Engine

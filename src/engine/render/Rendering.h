@@ -13,7 +13,7 @@ public:
     Rendering() = default;
     ~Rendering();
 
-    /// Shows the frame in the window, if anybody can see it.
+    /// Shows the frame in the window, if anybody can see it and it differs from what the window shows.
     void Present();
     /// Draws the frame as things stand and reads it back.
     Pixels Capture();
@@ -37,7 +37,8 @@ private:
     void Collect(const SceneObject& object, const Matrix& parentToWorld);
     Item CloseGroup(std::size_t firstOpen, Sortable::Rank rank, std::size_t sequence);
     void Emit(const Item& item, const Affine& worldToScreen);
-    void Submit();
+    /// True when the frame was drawn, false when the screen showed it already.
+    bool Submit();
 
     /// How many bytes of pictures may be decoding ahead of their upload: more shortens the wait when many pictures
     /// are new, less holds less memory meanwhile.

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <ranges>
 
 #include <GLES3/gl3.h>
 
 namespace Platform {
 namespace {
 
+// Each quad lies nearer than those before it, so that an opaque one hides them.
 constexpr const char* VertexShader = R"(#version 300 es
 uniform vec2 screenSize;
+uniform float depthStep;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
@@ -19,10 +22,11 @@ out vec4 tint;
 void main() {
     texel = uv;
     tint = color;
-    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 1.0 - float(gl_VertexID / 4 + 1) * depthStep, 1.0);
 })";
 
-// The bias favours the larger mipmap: thin ink lines blur without it.
+// The bias picks the larger of the two nearest mipmaps, of which one is sampled: thin ink lines blur without the
+// bias, and sampling two costs far more in software OpenGL.
 constexpr const char* FragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture;
@@ -62,14 +66,20 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
-void Clear(Color color) {
+void Clear(Color color, GLbitfield also = 0) {
     glClearColor(color.r, color.g, color.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | also);
+}
+
+bool IsOpaque(const Pixels& picture) {
+    return std::ranges::all_of(picture.data, [](Pixel pixel) { return pixel.a == 255; });
 }
 
 } // namespace
 
-GlGraphics::GlGraphics() : program(LinkProgram()), screenSizeUniform(glGetUniformLocation(program, "screenSize")) {
+GlGraphics::GlGraphics()
+    : program(LinkProgram()), screenSizeUniform(glGetUniformLocation(program, "screenSize")),
+      depthStepUniform(glGetUniformLocation(program, "depthStep")) {
     // Nothing else uses the context, so this state is set once.
     glUseProgram(program);
     glGenVertexArrays(1, &vertexArray);
@@ -81,8 +91,9 @@ GlGraphics::GlGraphics() : program(LinkProgram()), screenSizeUniform(glGetUnifor
     DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
     glDisable(GL_DITHER);
     const Pixels whitePixel({1, 1}, Pixel::From({}));
     white = CreateTexture({&whitePixel, 1});
@@ -97,6 +108,8 @@ GlGraphics::~GlGraphics() {
 }
 
 TextureId GlGraphics::CreateTexture(std::span<const Pixels> levels) {
+    // A new texture may take the name of one that is shown.
+    Invalidate();
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -110,22 +123,37 @@ TextureId GlGraphics::CreateTexture(std::span<const Pixels> levels) {
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (IsOpaque(levels.front()))
+        opaqueTextures.insert(name);
     return TextureId{name};
 }
 
 void GlGraphics::UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) {
+    Invalidate();
+    opaqueTextures.erase(static_cast<GLuint>(texture));
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
     glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.data.data());
 }
 
 void GlGraphics::DestroyTexture(TextureId texture) {
+    Invalidate();
     const auto name = static_cast<GLuint>(texture);
+    opaqueTextures.erase(name);
     glDeleteTextures(1, &name);
 }
 
-void GlGraphics::Draw(const DrawList& list) {
+bool GlGraphics::Draw(const DrawList& list) {
+    if (shown && shown->Shows(viewport, list))
+        return false;
+    if (!shown)
+        shown.emplace();
+    shown->viewport = viewport;
+    shown->background = list.background;
+    shown->vertices.assign(list.vertices.begin(), list.vertices.end());
+    shown->commands.assign(list.commands.begin(), list.commands.end());
+
     if (viewport.origin != PixelSize{}) {
         glDisable(GL_SCISSOR_TEST);
         Clear({0, 0, 0});
@@ -133,20 +161,58 @@ void GlGraphics::Draw(const DrawList& list) {
     glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
     glEnable(GL_SCISSOR_TEST);
     Clip(std::nullopt);
-    Clear(list.background);
+    glDepthMask(GL_TRUE);
+    Clear(list.background, GL_DEPTH_BUFFER_BIT);
 
+    const std::size_t quadCount = list.vertices.size() / 4;
     glUniform2f(screenSizeUniform, viewport.size.x, viewport.size.y);
+    glUniform1f(depthStepUniform, 2.0f / static_cast<float>(quadCount + 1));
     glBufferData(GL_ARRAY_BUFFER, list.vertices.size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
-    ReserveIndices(list.vertices.size() / 4);
-    std::size_t firstQuad = 0;
-    for (const DrawCommand& command : list.commands) {
-        Clip(command.clip);
-        glBindTexture(GL_TEXTURE_2D,
-                      static_cast<GLuint>(command.texture == TextureId::White ? white : command.texture));
-        glDrawElements(GL_TRIANGLES, command.quadCount * QuadIndices.size(), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(firstQuad * sizeof QuadIndices)); // NOLINT(performance-no-int-to-ptr)
-        firstQuad += command.quadCount;
+    ReserveIndices(quadCount);
+    Split(list);
+    // Opaque quads first, the nearest first and without blending, so that what they hide is never shaded; then the
+    // others in their order, blended over them.
+    glDisable(GL_BLEND);
+    for (const Piece& piece : pieces | std::views::reverse)
+        if (piece.isOpaque)
+            DrawPiece(piece);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    // Nothing hides what comes after the last opaque quad, so that skips the depth test.
+    const auto afterOpaque = std::ranges::find_if(pieces | std::views::reverse, &Piece::isOpaque).base();
+    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+        if (piece == afterOpaque)
+            glDisable(GL_DEPTH_TEST);
+        if (!piece->isOpaque)
+            DrawPiece(*piece);
     }
+    glEnable(GL_DEPTH_TEST);
+    return true;
+}
+
+void GlGraphics::Split(const DrawList& list) {
+    pieces.clear();
+    std::size_t quad = 0;
+    for (const DrawCommand& command : list.commands) {
+        const bool isTextureOpaque =
+            command.texture == TextureId::White || opaqueTextures.contains(static_cast<GLuint>(command.texture));
+        for (const std::size_t end = quad + command.quadCount; quad < end; ++quad) {
+            const bool isOpaque =
+                isTextureOpaque && std::ranges::all_of(list.vertices.subspan(quad * 4, 4),
+                                                       [](const Vertex& corner) { return corner.color.a == 255; });
+            if (pieces.empty() || pieces.back().command != &command || pieces.back().isOpaque != isOpaque)
+                pieces.push_back({&command, quad, 0, isOpaque});
+            ++pieces.back().quadCount;
+        }
+    }
+}
+
+void GlGraphics::DrawPiece(const Piece& piece) const {
+    Clip(piece.command->clip);
+    glBindTexture(GL_TEXTURE_2D,
+                  static_cast<GLuint>(piece.command->texture == TextureId::White ? white : piece.command->texture));
+    glDrawElements(GL_TRIANGLES, piece.quadCount * QuadIndices.size(), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(piece.firstQuad * sizeof QuadIndices)); // NOLINT(performance-no-int-to-ptr)
 }
 
 Pixels GlGraphics::ReadPixels() {
@@ -168,6 +234,11 @@ void GlGraphics::ReserveIndices(std::size_t quadCount) {
         for (const GLuint corner : QuadIndices)
             indices.push_back(quad * 4 + corner);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+}
+
+bool GlGraphics::Shown::Shows(const Viewport& on, const DrawList& list) const {
+    return viewport == on && background == list.background && std::ranges::equal(vertices, list.vertices) &&
+           std::ranges::equal(commands, list.commands);
 }
 
 void GlGraphics::Clip(const std::optional<Rect>& clip) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "platform/Prelude.h"
 
 namespace Platform {
@@ -21,22 +23,50 @@ public:
     TextureId CreateTexture(std::span<const Pixels> levels) override;
     void UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) override;
     void DestroyTexture(TextureId texture) override;
-    void Draw(const DrawList& list) override;
+    bool Draw(const DrawList& list) override;
+    void Invalidate() override { shown.reset(); }
     Pixels ReadPixels() override;
 
     Viewport viewport;
 
 private:
+    /// Quads of one command that are all opaque or all not.
+    struct Piece {
+        const DrawCommand* command = nullptr;
+        std::size_t firstQuad = 0;
+        std::size_t quadCount = 0;
+        bool isOpaque = false;
+    };
+
     void ReserveIndices(std::size_t quadCount);
+    /// Cuts the commands into `pieces`.
+    void Split(const DrawList& list);
+    void DrawPiece(const Piece& piece) const;
     void Clip(const std::optional<Rect>& clip) const;
+
+    /// A copy of the list that the screen shows.
+    struct Shown {
+        Viewport viewport;
+        Color background;
+        std::vector<Vertex> vertices;
+        std::vector<DrawCommand> commands;
+
+        bool Shows(const Viewport& on, const DrawList& list) const;
+    };
 
     unsigned program = 0;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
     int screenSizeUniform = 0;
+    int depthStepUniform = 0;
     std::size_t indexedQuads = 0;
     TextureId white{};
+    /// The textures without a pixel that lets anything through.
+    std::unordered_set<unsigned> opaqueTextures;
+    std::vector<Piece> pieces;
+    /// Empty when what the screen shows is not known.
+    std::optional<Shown> shown;
 };
 
 } // namespace Platform

@@ -125,6 +125,12 @@ std::optional<WindowEvent> SdlWindow::Translate(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         Measure();
+        graphics.Invalidate();
+        return std::nullopt;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+        // What was uncovered is drawn again.
+        graphics.Invalidate();
         return std::nullopt;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -132,6 +138,7 @@ std::optional<WindowEvent> SdlWindow::Translate(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+        graphics.Invalidate();
         if (const bool now = event.event == SDL_WINDOWEVENT_MINIMIZED; std::exchange(minimised, now) != now)
             return Pause{now};
         return std::nullopt;

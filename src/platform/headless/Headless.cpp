@@ -47,20 +47,29 @@ public:
     }
 
     void Resize(PixelSize size) {
-        if (std::exchange(graphics.viewport.size, size) != size)
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        if (std::exchange(graphics.viewport.size, size) == size)
+            return;
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glBindRenderbuffer(GL_RENDERBUFFER, pixels);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
     }
 
 private:
     OffscreenContext() {
         GLuint framebuffer = 0;
-        GLuint pixels = 0;
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
         glGenRenderbuffers(1, &pixels);
         glBindRenderbuffer(GL_RENDERBUFFER, pixels);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
     }
+
+    GLuint pixels = 0;
+    GLuint depth = 0;
 
     static SdlSubsystem StartVideo() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -84,10 +93,11 @@ public:
         Gl().UpdateTexture(texture, topLeft, pixels);
     }
     void DestroyTexture(TextureId texture) override { Gl().DestroyTexture(texture); }
-    void Draw(const DrawList& list) override {
+    bool Draw(const DrawList& list) override {
         OffscreenContext::Shared().Resize(window.Size());
-        Gl().Draw(list);
+        return Gl().Draw(list);
     }
+    void Invalidate() override { Gl().Invalidate(); }
     Pixels ReadPixels() override { return Gl().ReadPixels(); }
 
 private:
