@@ -9,6 +9,7 @@
 #include "game/screens/HomeScreen.h"
 #include "game/screens/Popups.h"
 #include "game/screens/WinScreen.h"
+#include "template/feedback/NoticeBoard.h"
 #include "platform/sdk/local/PlaceholderCard.h"
 #include "styling/dress_up/ItemDragController.h"
 #include "styling/make_up/BookMakeUpController.h"
@@ -125,6 +126,13 @@ bool Player::ClearAway() {
         table.Shoot(card->Object().name);
         table.Wait(card->rewardSeconds + 0.2);
         Click(card->close);
+        return true;
+    }
+    if (const auto notice = Find<Kandrel::NoticeBoard>(&Kandrel::NoticeBoard::IsShowing)) {
+        Report(fmt::format("told: {}", notice->txtNotice->text));
+        table.Shoot("notice");
+        table.Wait(1);
+        Click(notice->btnOk);
         return true;
     }
     if (phase == Phase::Loading)

@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlWindow.h"
 
 #include <SDL_image.h>
+#include <csignal>
 
 #include "platform/desktop/Letterbox.h"
 
@@ -54,6 +55,10 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 } // namespace
 
 SdlWindow::SdlWindow(const std::string& title) : video(StartVideo()), window(OpenWindow(title)) {
+    // A closed terminal, too, is a quit that saves: SDL's handler of SIGTERM serves SIGHUP as well.
+    struct sigaction term {};
+    if (sigaction(SIGTERM, nullptr, &term) == 0 && term.sa_handler != SIG_DFL)
+        sigaction(SIGHUP, &term, nullptr);
     SDL_SetWindowMinimumSize(window.Handle(), SmallestWindow.x, SmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
     Measure();

@@ -1,7 +1,11 @@
 #include <csignal>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/device/Files.h"
 #include "platform/common/SqlitePreferences.h"
@@ -57,23 +61,113 @@ TEST_F(Store, KeepsWhatWasCommittedAndNothingElse) {
     EXPECT_EQ(Open()->Committed(), (Preferences::Values{{awkward, awkward}, {"number", "007"}}));
 }
 
-TEST_F(Store, SetsEveryUnreadableFileAsideAndStartsFresh) {
-    {
+TEST_F(Store, SalvagesWhatStillReadsOfADamagedFileAndKeepsTheFileAside) {
+    const Preferences::Values saved{{"coins", "450"}, {"diary", std::string(50'000, 'x')}, {"level", "3"}};
+    const auto pageOf = [&](std::string_view what) {
+        SQLite::Database database((folder.Path() / "prefs.db").string());
+        return database.execAndGet(fmt::format("SELECT rootpage FROM sqlite_master WHERE {}", what)).getInt();
+    };
+    const auto spoil = [&](int page, char with) {
+        std::string bytes = Files::Read(folder.Path() / "prefs.db");
+        const std::size_t pageSize = 4096;
+        bytes.replace((page - 1) * pageSize, pageSize, pageSize, with);
+        return bytes;
+    };
+    struct Case {
+        std::string name;
+        std::function<std::string()> damage;
+        std::size_t kept;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"the index of keys", [&] { return spoil(pageOf("type = 'index'"), '\7'); }, saved.size(), ""},
+        {"random bytes", [] { return std::string(500, '?'); }, 0, "starts again"},
+        {"the table of values", [&] { return spoil(pageOf("name = 'prefs'"), '\7'); }, 0, "starts again"},
+    };
+    int number = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::filesystem::remove(folder.Path() / "prefs.db");
+        {
+            const auto store = Open();
+            for (const auto& [key, value] : saved)
+                store->SetString(key, value);
+            store->Commit();
+        }
+        const std::string damaged = each.damage();
+        folder.Write("prefs.db", damaged);
         const auto store = Open();
-        store->SetString("diary", std::string(50'000, 'x'));
+        EXPECT_EQ(store->Committed().size(), each.kept);
+        if (each.kept == saved.size())
+            EXPECT_EQ(store->Committed(), saved);
+        ASSERT_EQ(store->notices.size(), each.told.empty() ? 0u : 1u);
+        if (!each.told.empty())
+            EXPECT_THAT(store->notices[0].text, HasSubstr(each.told));
+        EXPECT_FALSE(store->IsRefused());
+        EXPECT_TRUE(Files::Read(folder.Path() / fmt::format("prefs.db.unreadable-{}", ++number)) == damaged);
+        store->SetString("coins", "900");
         store->Commit();
     }
-    const std::string whole = Files::Read(folder.Path() / "prefs.db");
-    const std::string damaged[] = {std::string(500, '?'), whole.substr(0, whole.size() / 2),
-                                   whole.substr(0, 4096) + std::string(whole.size() - 4096, '\7')};
-    for (const std::string& bytes : damaged) {
-        folder.Write("prefs.db", bytes);
-        EXPECT_TRUE(Open()->Committed().empty());
+    EXPECT_EQ(log.Count("The saved game was damaged"), 3);
+}
+
+/// Runs `check` in a child process, as another user when this one is root, whose rights bind it.
+void InAChild(const std::function<bool()>& check) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
+            _exit(2);
+        _exit(check() ? 0 : 1);
     }
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(Files::Read(folder.Path() / fmt::format("prefs.db.unreadable-{}", i + 1)) == damaged[i]) << i;
-    EXPECT_EQ(log.Count("starting fresh"), 3);
-    EXPECT_EQ(log.Lines().size(), 3u);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST_F(Store, LeavesAFileThatCannotBeOpenedAsItIsAndSaysWhy) {
+    {
+        const auto store = Open();
+        store->SetString("coins", "450");
+        store->Commit();
+    }
+    using std::filesystem::perms;
+    const std::filesystem::path file = folder.Path() / "prefs.db";
+    const std::string bytes = Files::Read(file);
+    struct Case {
+        std::string name;
+        std::function<void()> trouble;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"no right to read it", [] {}, "cannot be opened"},
+        {"too few descriptors",
+         [] {
+             const auto open = std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd"));
+             const rlimit few{static_cast<rlim_t>(open), static_cast<rlim_t>(open)};
+             setrlimit(RLIMIT_NOFILE, &few);
+         },
+         "cannot be opened"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        permissions(folder.Path(), perms::all);
+        permissions(file, each.name == "no right to read it" ? perms::none : perms::owner_read | perms::owner_write);
+        InAChild([&] {
+            each.trouble();
+            const auto store = Open();
+            return store->IsRefused() && store->Committed().empty() && store->notices.at(0).text.find(each.told) != std::string::npos;
+        });
+        EXPECT_TRUE(Files::Read(file) == bytes);
+        EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path())), 1);
+    }
+
+    // A pipe would hold the open for ever.
+    std::filesystem::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_TRUE(Open()->IsRefused());
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("not a regular file")));
 }
 
 TEST_F(Store, AFailedCommitThrowsChangesNothingAndCanBeRepeated) {
@@ -83,8 +177,13 @@ TEST_F(Store, AFailedCommitThrowsChangesNothingAndCanBeRepeated) {
         store->SetString("diary", std::string(200'000, 'x'));
         {
             const FullDisk full;
-            EXPECT_THAT([&] { store->Commit(); }, ThrowsMessage<std::runtime_error>(HasSubstr("Cannot save")));
+            for (int attempt = 0; attempt < 2; ++attempt)
+                EXPECT_THAT([&] { store->Commit(); }, ThrowsMessage<std::runtime_error>(HasSubstr("Cannot save")));
         }
+        // Told once, however often it fails.
+        ASSERT_EQ(store->notices.size(), 1u);
+        EXPECT_THAT(store->notices[0].text, HasSubstr("cannot be saved"));
+        EXPECT_FALSE(store->IsRefused());
         if (repeated)
             store->Commit();
         store.reset();
@@ -94,9 +193,13 @@ TEST_F(Store, AFailedCommitThrowsChangesNothingAndCanBeRepeated) {
 
 TEST_F(Store, RefusesASecondCopyAndAFolderThatIsNone) {
     const auto first = Open();
-    EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("Another copy")));
-    EXPECT_THAT([&] { OpenSqlitePreferences(folder.Write("file", "")); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("Cannot use the data folder")));
+    const std::pair<std::unique_ptr<Preferences>, std::string> refused[] = {
+        {Open(), "already open"}, {OpenSqlitePreferences(folder.Write("file", "")), "cannot open its folder"}};
+    for (const auto& [store, told] : refused) {
+        EXPECT_TRUE(store->IsRefused());
+        EXPECT_THAT(store->notices.at(0).text, HasSubstr(told));
+    }
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("Another copy"), HasSubstr("Cannot use the data folder")));
 }
 
 } // namespace
