@@ -29,19 +29,21 @@ private:
 
 struct Game {
     explicit Game(std::shared_ptr<Preferences> preferences)
-        : app({.registerTypes = Launch::RegisterAllTypes, .shippedContent = true, .preferences = std::move(preferences)}) {
+        : app({.registerTypes = Launch::RegisterAllTypes,
+               .shippedContent = true,
+               .preferences = std::move(preferences)}) {
         Launch::Start(app.app, {});
     }
 
-    Engine::Ref<Kandrel::NoticeBoard> Board() {
-        return Engine::World::Current().FindAll<Kandrel::NoticeBoard>().at(0);
-    }
+    Engine::Ref<Kandrel::NoticeBoard> Board() { return Engine::World::Current().FindAll<Kandrel::NoticeBoard>().at(0); }
     bool IsTold(std::string_view text) {
         return app.RunUntil([&] { return Board()->IsShowing() && Board()->txtNotice->text == text; }, 10);
     }
     void PressOk() {
-        const auto point = Engine::EventSystem::FindTapPoint(Board()->btnOk->Object());
-        ASSERT_TRUE(point.has_value());
+        // A screen still sliding in holds every touch until it is in place.
+        std::optional<Engine::Vector2> point;
+        ASSERT_TRUE(app.RunUntil(
+            [&] { return (point = Engine::EventSystem::FindTapPoint(Board()->btnOk->Object())).has_value(); }, 5));
         app.Tap(*point);
         app.Step();
     }
@@ -83,7 +85,6 @@ TEST(NoticeBoard, AFailedSaveIsToldOnceAndTheNextSaveHoldsEverything) {
     }
     EXPECT_EQ(game.app.log.TakeErrors().size(), 2u);
     ASSERT_TRUE(game.IsTold("Your game cannot be saved."));
-    game.app.Screenshot("/tmp/notice-main.png");
     game.PressOk();
     game.app.RunFor(1);
     EXPECT_FALSE(game.Board()->IsShowing());
