@@ -1,10 +1,12 @@
 #include "platform/common/SqlitePreferences.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -14,13 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Why the file could not be used, for a child. The details go to the terminal.
-struct Refusal : std::runtime_error {
-    Refusal(const std::string& details, std::string forPlayer)
-        : std::runtime_error(details), forPlayer(std::move(forPlayer)) {}
-
-    std::string forPlayer;
-};
+using Failure = Preferences::Failure;
 
 constexpr std::string_view cannotOpen =
     "Your saved game cannot be opened, so the game stops here to keep it safe. Ask a grown-up for help.";
@@ -36,11 +32,11 @@ public:
         if (!error && descriptor < 0)
             error.assign(errno, std::generic_category());
         if (error)
-            throw Refusal(fmt::format("Cannot use the data folder {}: {}", folder.string(), error.message()),
+            throw Failure(fmt::format("Cannot use the data folder {}: {}", folder.string(), error.message()),
                           "The game cannot open its folder, so it cannot keep your game. Ask a grown-up for help.");
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             close(descriptor);
-            throw Refusal(fmt::format("Another copy of the game is using the data folder {}", folder.string()),
+            throw Failure(fmt::format("Another copy of the game is using the data folder {}", folder.string()),
                           "The game is already open in another window. Play there!");
         }
     }
@@ -64,11 +60,40 @@ struct Opened {
     std::vector<Notice> notices;
 };
 
-SQLite::Database Connect(const fs::path& file, int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
-    // A special file would hang the open or be written over; sqlite follows links by itself.
-    if (std::error_code error; fs::exists(file, error) && !fs::is_regular_file(file, error))
-        throw SQLite::Exception(fmt::format("{} is not a regular file", file.string()), SQLITE_CANTOPEN);
-    return {file.string(), flags, busyMilliseconds};
+/// Opening the file first ourselves tells why it cannot be used, and never waits: a pipe would hold sqlite's open
+/// for ever. Reading is enough, since one that cannot be written still plays and only its saves fail.
+void CheckUsable(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int error = descriptor < 0 ? errno : 0;
+    struct stat status{};
+    const bool isRegular = descriptor < 0 || (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode));
+    if (descriptor >= 0)
+        close(descriptor);
+    const auto refuse = [&](std::string_view why, std::string_view forPlayer) {
+        throw Failure(fmt::format("Cannot open {}: {}", file.string(), why), std::string(forPlayer));
+    };
+    if (!isRegular)
+        refuse("it is not a regular file", cannotOpen);
+    switch (error) {
+    case 0:
+    case ENOENT:
+        return;
+    case EACCES:
+    case EPERM:
+        return refuse(std::strerror(error),
+                      "The game is not allowed to open your saved game. Ask a grown-up for help.");
+    case EMFILE:
+    case ENFILE:
+        return refuse(std::strerror(error), "Too many things are open on this computer. Close some of them, then start "
+                                            "the game again.");
+    default:
+        return refuse(std::strerror(error), cannotOpen);
+    }
+}
+
+SQLite::Database Connect(const fs::path& file) {
+    CheckUsable(file);
+    return {file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyMilliseconds};
 }
 
 Opened Open(const fs::path& file) {
@@ -91,7 +116,8 @@ bool IsFaultOfTheFile(const SQLite::Exception& error) {
 std::string ForPlayer(const SQLite::Exception& error) {
     switch (error.getErrorCode()) {
     case SQLITE_FULL:
-        return "Your game cannot be saved: the disk is full. Ask a grown-up to make some room. The game will try again.";
+        return "Your game cannot be saved: the disk is full. Ask a grown-up to make some room. The game will try "
+               "again.";
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return "Your game cannot be saved: another program is using it. The game will try again.";
@@ -128,18 +154,31 @@ std::pair<Preferences::Values, bool> ReadWhatReads(const fs::path& file) {
     }
 }
 
+/// The rows go into a fresh file beside the damaged one, which is set aside only once they are all there: a mend that
+/// fails leaves both as they were, and the next start finds the damage again.
 Opened Salvage(const fs::path& file, const SQLite::Exception& damage) {
-    const fs::path aside = SetAside(file);
-    auto [values, isWhole] = ReadWhatReads(aside);
-    Opened opened = Open(file);
-    SQLite::Transaction transaction(opened.database);
-    for (const auto& [key, value] : values) {
-        SQLite::Statement insert(opened.database, "INSERT INTO prefs(key, value) VALUES(?, ?)");
-        insert.bind(1, key);
-        insert.bind(2, value);
-        insert.exec();
+    auto [values, isWhole] = ReadWhatReads(file);
+    const fs::path mended = file.string() + ".mended";
+    try {
+        fs::remove(mended);
+        Opened fresh = Open(mended);
+        SQLite::Transaction transaction(fresh.database);
+        SQLite::Statement insert(fresh.database, "INSERT INTO prefs(key, value) VALUES(?, ?)");
+        for (const auto& [key, value] : values) {
+            insert.bind(1, key);
+            insert.bind(2, value);
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
+    } catch (const std::exception& failure) {
+        std::error_code ignored;
+        fs::remove(mended, ignored);
+        throw Failure(fmt::format("Cannot mend {}: {}", file.string(), failure.what()), std::string(cannotOpen));
     }
-    transaction.commit();
+    const fs::path aside = SetAside(file);
+    fs::rename(mended, file);
+    Opened opened = Open(file);
     Log::Warning(fmt::format("The saved game was damaged ({}). It is kept as {}; {} of its entries were saved{}.",
                              damage.what(), aside.string(), values.size(), isWhole ? ", which is all" : ""));
     if (values.empty())
@@ -147,7 +186,6 @@ Opened Salvage(const fs::path& file, const SQLite::Exception& damage) {
                                   "Sorry!"});
     else if (!isWhole)
         opened.notices.push_back({"A part of your saved game was damaged and could not be read. The rest is safe."});
-    opened.values = std::move(values);
     return opened;
 }
 
@@ -155,18 +193,12 @@ Opened OpenOrSalvage(const fs::path& file) {
     try {
         return Open(file);
     } catch (const SQLite::Exception& error) {
-        if (!IsFaultOfTheFile(error) || !fs::exists(file)) {
-            const bool isBusy = error.getErrorCode() == SQLITE_BUSY || error.getErrorCode() == SQLITE_LOCKED;
-            throw Refusal(fmt::format("Cannot open {}: {}", file.string(), error.what()),
-                          isBusy ? "Your saved game is being used by another program. Close it, then start the game "
-                                   "again."
-                                 : std::string(cannotOpen));
-        }
-        try {
+        if (IsFaultOfTheFile(error) && fs::exists(file))
             return Salvage(file, error);
-        } catch (const std::exception& failure) {
-            throw Refusal(fmt::format("Cannot mend {}: {}", file.string(), failure.what()), std::string(cannotOpen));
-        }
+        const bool isBusy = error.getErrorCode() == SQLITE_BUSY || error.getErrorCode() == SQLITE_LOCKED;
+        throw Failure(fmt::format("Cannot open {}: {}", file.string(), error.what()),
+                      isBusy ? "Your saved game is being used by another program. Close it, then start the game again."
+                             : std::string(cannotOpen));
     }
 }
 
@@ -204,7 +236,7 @@ std::unique_ptr<Preferences> OpenSqlitePreferences(const fs::path& dataFolder) {
     try {
         FolderLock lock(dataFolder);
         return std::make_unique<SqlitePreferences>(std::move(lock), OpenOrSalvage(dataFolder / "prefs.db"));
-    } catch (const Refusal& refusal) {
+    } catch (const Failure& refusal) {
         Log::Error(refusal.what());
         return std::make_unique<Preferences>(Preferences::Values{},
                                              std::vector<Notice>{{refusal.forPlayer, /*isRefusal=*/true}});

@@ -1,9 +1,15 @@
+#include <atomic>
 #include <csignal>
+#include <fstream>
+#include <future>
+#include <thread>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,32 +140,50 @@ TEST_F(Store, LeavesAFileThatCannotBeOpenedAsItIsAndSaysWhy) {
     }
     using std::filesystem::perms;
     const std::filesystem::path file = folder.Path() / "prefs.db";
-    const std::string bytes = Files::Read(file);
+    const std::string saved = Files::Read(file);
     struct Case {
         std::string name;
+        std::string bytes;
+        perms rights;
         std::function<void()> trouble;
         std::string told;
     };
     const Case cases[] = {
-        {"no right to read it", [] {}, "cannot be opened"},
-        {"too few descriptors",
-         [] {
-             const auto open = std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd"));
-             const rlimit few{static_cast<rlim_t>(open), static_cast<rlim_t>(open)};
+        {"no right to read it", saved, perms::none, [] {}, "not allowed"},
+        {"too few descriptors", saved, perms::all,
+         [&] {
+             // The sanitizers need descriptors of their own the first time they check a type, so the child meets a
+             // refusal once before. Then all but one are taken: the folder's lock gets that, and the file none.
+             OpenSqlitePreferences(file);
+             const rlimit few{64, 64};
              setrlimit(RLIMIT_NOFILE, &few);
+             int last = -1;
+             for (int each = 0; (each = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+                 last = each;
+             close(last);
+         },
+         "Too many things are open"},
+        {"damaged, with no room to mend it", std::string(500, '?'), perms::all,
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit none{0, 0};
+             setrlimit(RLIMIT_FSIZE, &none);
          },
          "cannot be opened"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
+        permissions(file, perms::owner_read | perms::owner_write);
+        folder.Write("prefs.db", each.bytes);
         permissions(folder.Path(), perms::all);
-        permissions(file, each.name == "no right to read it" ? perms::none : perms::owner_read | perms::owner_write);
+        permissions(file, each.rights);
         InAChild([&] {
             each.trouble();
             const auto store = Open();
-            return store->IsRefused() && store->Committed().empty() && store->notices.at(0).text.find(each.told) != std::string::npos;
+            return store->IsRefused() && store->Committed().empty() &&
+                   store->notices.at(0).text.find(each.told) != std::string::npos;
         });
-        EXPECT_TRUE(Files::Read(file) == bytes);
+        EXPECT_TRUE(Files::Read(file) == each.bytes);
         EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path())), 1);
     }
 
@@ -168,6 +192,32 @@ TEST_F(Store, LeavesAFileThatCannotBeOpenedAsItIsAndSaysWhy) {
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     EXPECT_TRUE(Open()->IsRefused());
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("not a regular file")));
+}
+
+/// Whether that thread of this process is asleep in the kernel, as a wait between tries is.
+bool IsAsleep(pid_t thread) {
+    std::ifstream calls(fmt::format("/proc/self/task/{}/syscall", thread));
+    long call = -1;
+    calls >> call;
+    return call == SYS_nanosleep || call == SYS_clock_nanosleep;
+}
+
+TEST_F(Store, ASaveWaitsForAnotherWriterToFinish) {
+    const auto store = Open();
+    store->SetString("coins", "450");
+    SQLite::Database other((folder.Path() / "prefs.db").string(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    std::atomic<pid_t> saver = 0;
+    auto saving = std::async(std::launch::async, [&] {
+        saver = gettid();
+        store->Commit();
+    });
+    // The other lets go only once the save is waiting for it, or has given up.
+    while (saving.wait_for(std::chrono::seconds(0)) != std::future_status::ready && !(saver && IsAsleep(saver)))
+        std::this_thread::yield();
+    other.exec("COMMIT");
+    EXPECT_NO_THROW(saving.get());
+    EXPECT_EQ(store->Committed().at("coins"), "450");
 }
 
 TEST_F(Store, AFailedCommitThrowsChangesNothingAndCanBeRepeated) {
@@ -199,7 +249,8 @@ TEST_F(Store, RefusesASecondCopyAndAFolderThatIsNone) {
         EXPECT_TRUE(store->IsRefused());
         EXPECT_THAT(store->notices.at(0).text, HasSubstr(told));
     }
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("Another copy"), HasSubstr("Cannot use the data folder")));
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(HasSubstr("Another copy"), HasSubstr("Cannot use the data folder")));
 }
 
 } // namespace
