@@ -27,8 +27,11 @@ second=$(timeout --preserve-status 10 "$program" --data-dir data --network off 2
 wait $first || fail "did not run and quit cleanly on SIGTERM: $(cat errors.txt)"
 cat errors.txt
 
-"$program" --data-dir hung-up --network off >/dev/null 2>errors.txt &
-until [[ -e hung-up/prefs.db ]]; do sleep 0.1; done
-kill -HUP $!
-wait $! || fail "did not quit cleanly on SIGHUP: $(cat errors.txt)"
+# timeout passes the hang-up on, and fails if the game outlives it. The journal's first line comes once the game
+# runs, its window open.
+timeout 20 "$program" --data-dir hung-up --network off >/dev/null 2>errors.txt &
+hung=$!
+until [[ -s hung-up/analytics.jsonl ]] || ! kill -0 $hung 2>/dev/null; do sleep 0.1; done
+kill -HUP $hung
+wait $hung || fail "did not quit cleanly on SIGHUP: $(cat errors.txt)"
 echo "smoke test passed"
