@@ -9,7 +9,6 @@
 #include "game/screens/HomeScreen.h"
 #include "game/screens/Popups.h"
 #include "game/screens/WinScreen.h"
-#include "template/feedback/NoticeBoard.h"
 #include "platform/sdk/local/PlaceholderCard.h"
 #include "styling/dress_up/ItemDragController.h"
 #include "styling/make_up/BookMakeUpController.h"
@@ -18,6 +17,7 @@
 #include "styling/make_up/LipstickDrag.h"
 #include "styling/make_up/MakeUpFace.h"
 #include "styling/make_up/Swatches.h"
+#include "template/feedback/NoticeBoard.h"
 
 namespace Quillaro::Playtest {
 namespace {

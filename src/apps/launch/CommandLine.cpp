@@ -96,9 +96,8 @@ void RunHeadless(const CommandLine& options, double seconds) {
 }
 
 int RunOnDesktop(int argc, char** argv, const std::string& description, CommandLine options) {
-    return ReportFailures([&] {
-        return Parse(argc, argv, description, options) ? RunInWindow(options) : EXIT_SUCCESS;
-    });
+    return ReportFailures(
+        [&] { return Parse(argc, argv, description, options) ? RunInWindow(options) : EXIT_SUCCESS; });
 }
 
 int ReportFailures(const std::function<int()>& program) {

@@ -47,9 +47,7 @@ public:
     /// the first of a run of failures also tells the player.
     void Commit();
 
-    bool IsRefused() const {
-        return std::ranges::any_of(notices, &Notice::isRefusal);
-    }
+    bool IsRefused() const { return std::ranges::any_of(notices, &Notice::isRefusal); }
 
     /// Everything the player is to be told, oldest first. Whoever tells her remembers how many she has seen.
     std::vector<Notice> notices;

@@ -12,7 +12,6 @@ namespace {
 using Node = nlohmann::ordered_json;
 
 constexpr std::string_view analyticsSink = "firebase";
-
 constexpr std::string_view attributionSink = "appsflyer";
 
 void Write(AnalyticsJournal& journal, std::string_view sink, std::string_view kind, std::string_view name,
@@ -56,7 +55,7 @@ void AnalyticsJournal::Append(std::string_view line) {
 }
 
 std::uintmax_t AnalyticsJournal::FreeBytes() const {
-    struct statvfs disk {};
+    struct statvfs disk{};
     if (statvfs(file.parent_path().c_str(), &disk) != 0)
         return std::numeric_limits<std::uintmax_t>::max();
     return std::uintmax_t{disk.f_bavail} * disk.f_frsize;
