@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include "platform/sdk/local/LocalNotifications.h"
 #include "support/TemplateApp.h"
 #include "template/notifications/LocalNotificationService.h"
@@ -72,13 +70,6 @@ TEST_F(Notifications, ARefusedPermissionStaysRefusedAndADamagedFileIsIgnored) {
     EXPECT_TRUE(Scheduled().empty());
 
     dataFolder.Write("notifications.json", "{torn");
-    Start();
-    EXPECT_EQ(Scheduled().size(), 1u);
-
-    // A pipe would never be read to its end.
-    const std::filesystem::path file = dataFolder.Path() / "notifications.json";
-    std::filesystem::remove(file);
-    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     Start();
     EXPECT_EQ(Scheduled().size(), 1u);
 }

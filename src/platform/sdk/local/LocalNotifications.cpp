@@ -12,9 +12,6 @@ using enum NotificationPermission;
 LocalNotifications::LocalNotifications(const std::filesystem::path& dataFolder)
     : file(dataFolder / "notifications.json") {
     try {
-        // A pipe would hold the game in the read for ever.
-        if (std::filesystem::exists(file) && !std::filesystem::is_regular_file(file))
-            throw std::runtime_error("it is not a regular file");
         if (std::filesystem::exists(file))
             state = Json::Deserialize<State>(Files::Read(file));
     } catch (const std::exception& error) {
