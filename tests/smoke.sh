@@ -14,12 +14,24 @@ refuses --colour --colour
 refuses --network --network sometimes
 refuses nowhere --assets nowhere
 refuses display --data-dir unused
+refuses empty --data-dir ""
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 timeout --preserve-status --kill-after=20 8 "$program" --data-dir data --network off >out.txt 2>errors.txt &
 first=$!
 until [[ -e data/prefs.db ]] || ! kill -0 $first 2>/dev/null; do sleep 0.1; done
-refuses "Another copy" --data-dir data
+# A second copy says why, in its window too, and fails once it is closed.
+second=$(timeout --preserve-status 10 "$program" --data-dir data --network off 2>&1 >/dev/null) &&
+    fail "a second copy ran"
+[[ $second == *"Another copy"* ]] || fail "a second copy did not say why: $second"
 wait $first || fail "did not run and quit cleanly on SIGTERM: $(cat errors.txt)"
 cat errors.txt
+
+# timeout passes the hang-up on, and fails if the game outlives it. The journal's first line comes once the game
+# runs, its window open.
+timeout 20 "$program" --data-dir hung-up --network off >/dev/null 2>errors.txt &
+hung=$!
+until [[ -s hung-up/analytics.jsonl ]] || ! kill -0 $hung 2>/dev/null; do sleep 0.1; done
+kill -HUP $hung
+wait $hung || fail "did not quit cleanly on SIGHUP: $(cat errors.txt)"
 echo "smoke test passed"

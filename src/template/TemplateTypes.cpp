@@ -11,6 +11,7 @@
 #include "template/controllers/KandrelLevelDataController.h"
 #include "template/creative/CreativeSelectLevelView.h"
 #include "template/daily_reward/KandrelDailyRewardPopup.h"
+#include "template/feedback/NoticeBoard.h"
 #include "template/feedback/ToastController.h"
 #include "template/internet/InternetService.h"
 #include "template/loading/KandrelLoadingScreenPresenter.h"
@@ -33,7 +34,7 @@ void RegisterTemplateTypes(TypeRegistry& types) {
               KandrelNotificationBlueprint, KandrelNotificationDataBlueprint>();
     types.Add<KandrelLoadingSceneInstaller, KandrelLoadingScreenView>();
     types.Add<KandrelDailyRewardPopupView, KandrelDailyRewardAdapter, KandrelDailyRewardItemView>();
-    types.Add<ToastController, KandrelFlyingAnimationView, KandrelCurrencyView, KandrelOnOffButton,
+    types.Add<ToastController, NoticeBoard, KandrelFlyingAnimationView, KandrelCurrencyView, KandrelOnOffButton,
               KandrelSettingButtonView, KandrelStarRateView, KandrelLuckyBarView, KandrelChoiceSlider, ResponsiveCamera,
               KandrelAutoSizeBox2DColliderWithRectTransform>();
     types.Add<KandrelAdsButton, BreakAdsPopupView, FenlaAnalyticEventFactory, WorldTimeConfig,

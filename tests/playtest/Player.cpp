@@ -16,6 +16,7 @@
 #include "styling/make_up/LipstickDrag.h"
 #include "styling/make_up/MakeUpFace.h"
 #include "styling/make_up/Swatches.h"
+#include "template/feedback/NoticeBoard.h"
 
 namespace Quillaro::Playtest {
 namespace {
@@ -124,6 +125,13 @@ bool Player::ClearAway() {
         table.Shoot(card->Object().name);
         table.Wait(card->rewardSeconds + 0.2);
         Click(card->close);
+        return true;
+    }
+    if (const auto notice = Find<Kandrel::NoticeBoard>(&Kandrel::NoticeBoard::IsShowing)) {
+        Report(fmt::format("told: {}", notice->txtNotice->text));
+        table.Shoot("notice");
+        table.Wait(1);
+        Click(notice->btnOk);
         return true;
     }
     if (phase == Phase::Loading)

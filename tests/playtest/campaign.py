@@ -130,24 +130,32 @@ def kill(arguments):
 
 
 def disk(arguments):
-    """A full disk and an unwritable folder are reported, and leave the last save intact. Root or user namespaces."""
-    # Each runs the playtest, "$@", in a mount namespace of its own, with the data folder $0 in trouble.
+    """A full disk and an unwritable folder are told to the player once and leave the last save intact; once there is
+    room again, the next save holds every level since. Root or user namespaces."""
+    # Each runs the playtest, "$@", in a mount namespace of its own, with the data folder $0 in trouble. The ballast
+    # that fills the disk goes as soon as the player has been told.
     troubles = {
-        "a full disk": 'kept=$(mktemp -d) && mount --bind "$0" $kept && mount -t tmpfs -o size=4m disk "$0" && '
-                       'cp -a $kept/. "$0" && { cat /dev/zero >"$0/ballast" 2>/dev/null; "$@"; status=$?; } && '
-                       'rm "$0/ballast" && cp -a "$0"/. $kept && umount $kept && rmdir $kept && exit $status',
-        "an unwritable folder": 'mount --bind -o ro "$0" "$0" && "$@"',
+        "a full disk": ('kept=$(mktemp -d) && mount --bind "$0" $kept && mount -t tmpfs -o size=4m disk "$0" && '
+                        'cp -a $kept/. "$0" && { cat /dev/zero >"$0/ballast" 2>/dev/null; "$@" | while read -r line; '
+                        'do echo "$line"; [[ $line != told:* ]] || rm -f "$0/ballast"; done; '
+                        'status=${PIPESTATUS[0]}; } && cp -a "$0"/. $kept && umount $kept && rmdir $kept && '
+                        'exit $status', 4),
+        "an unwritable folder": ('mount --bind -o ro "$0" "$0" && "$@"', 2),
     }
     # Root needs no user namespace, which some containers forbid.
     unshare = ["unshare", "-m"] if os.geteuid() == 0 else ["unshare", "-Urm"]
-    for trouble, script in troubles.items():
+    for trouble, (script, kept) in troubles.items():
         with tempfile.TemporaryDirectory() as folder:
             before = play(arguments.program, data_dir=folder, levels=2)
             coins = before.succeeded()["coins"]
-            run = play(arguments.program, prefix=[*unshare, "bash", "-c", script, folder], data_dir=folder)
+            run = play(arguments.program, prefix=[*unshare, "bash", "-c", script, folder], data_dir=folder, levels=2)
             require(run.status == 1 and "Cannot save" in run.output, f"{trouble} was not reported:\n{run.output}")
-            require(3 in run.passed and "stuck" not in run.output, f"{trouble} stopped the game:\n{run.output}")
-            require(relaunch(arguments.program, folder, before.looks) == (2, coins), f"{trouble} changed the save")
+            told = re.findall(r"^told: (.*)$", run.output, re.MULTILINE)
+            require(len(told) == 1 and "cannot be saved" in told[0], f"{trouble} was told as {told}:\n{run.output}")
+            require({3, 4} <= set(run.passed) and "stuck" not in run.output, f"{trouble} stopped the game:\n{run.output}")
+            looks = {**before.looks, **{level: run.looks[level] for level in range(3, kept + 1)}}
+            expected = (kept, coins + (kept - 2) * COINS_FOR_A_LEVEL)
+            require(relaunch(arguments.program, folder, looks) == expected, f"{trouble} did not keep {expected}")
     return " and ".join(troubles)
 
 

@@ -24,6 +24,7 @@ bool Parse(int argc, char** argv, const std::string& description, CommandLine& o
     parser
         .add_option("--data-dir", options.desktop.dataFolder,
                     "Where the game is saved (default: ~/.local/share/Quillaro)")
+        ->check(CLI::Validator([](const std::string& folder) { return folder.empty() ? "it is empty" : ""; }, ""))
         ->option_text("DIR");
     parser
         .add_option("--assets", options.installation.assets, "Templates, scenes and tables to use in place of Assets/")
@@ -65,13 +66,14 @@ bool ParseArguments(CLI::App& parser, int argc, char** argv) {
     return true;
 }
 
-void RunInWindow(CommandLine options) {
+int RunInWindow(CommandLine options) {
     CheckContent(options.installation);
     options.desktop.icon = options.installation.builtContent / "Sprites/AppIcon.png";
     Platform::Desktop desktop(options.desktop);
     Engine::App app(desktop.GetDevice(), SettingsOf(options.installation));
     Start(app, options.launch);
     app.Run();
+    return desktop.GetDevice().preferences.IsRefused() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 void RunHeadless(const CommandLine& options, double seconds) {
@@ -94,11 +96,8 @@ void RunHeadless(const CommandLine& options, double seconds) {
 }
 
 int RunOnDesktop(int argc, char** argv, const std::string& description, CommandLine options) {
-    return ReportFailures([&] {
-        if (Parse(argc, argv, description, options))
-            RunInWindow(options);
-        return EXIT_SUCCESS;
-    });
+    return ReportFailures(
+        [&] { return Parse(argc, argv, description, options) ? RunInWindow(options) : EXIT_SUCCESS; });
 }
 
 int ReportFailures(const std::function<int()>& program) {

@@ -24,8 +24,9 @@ int RunOnDesktop(int argc, char** argv, const std::string& description, CommandL
 /// printed. Throws what is wrong with them.
 bool ParseArguments(CLI::App& parser, int argc, char** argv);
 
-/// Runs the app in a window until it quits. Throws what keeps it from starting.
-void RunInWindow(CommandLine options);
+/// Runs the app in a window until it quits, and gives the exit status: a failure when the saved game could not be
+/// opened, which the game has told. Throws what keeps it from starting.
+int RunInWindow(CommandLine options);
 /// Runs the app without a window or a loudspeaker, on stepped time, until it quits. Throws when that takes longer
 /// than `seconds` of its time.
 void RunHeadless(const CommandLine& options, double seconds);

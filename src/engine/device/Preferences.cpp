@@ -31,7 +31,14 @@ void Preferences::DeleteAll() {
 void Preferences::Commit() {
     if (pending.empty())
         return;
-    Store(pending);
+    try {
+        Store(pending);
+    } catch (const Failure& failure) {
+        if (!std::exchange(isFailing, true))
+            notices.push_back({failure.forPlayer});
+        throw;
+    }
+    isFailing = false;
     for (auto& [key, value] : pending) {
         if (value)
             committed[key] = std::move(*value);

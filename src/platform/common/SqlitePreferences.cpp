@@ -1,10 +1,12 @@
 #include "platform/common/SqlitePreferences.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -13,6 +15,11 @@ namespace Platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+using Failure = Preferences::Failure;
+
+constexpr std::string_view cannotOpen =
+    "Your saved game cannot be opened, so the game stops here to keep it safe. Ask a grown-up for help.";
 
 /// The kernel drops the lock with the process, so a crash leaves nothing stale behind.
 class FolderLock {
@@ -25,12 +32,12 @@ public:
         if (!error && descriptor < 0)
             error.assign(errno, std::generic_category());
         if (error)
-            throw std::runtime_error(
-                fmt::format("Cannot use the data folder {}: {}", folder.string(), error.message()));
+            throw Failure(fmt::format("Cannot use the data folder {}: {}", folder.string(), error.message()),
+                          "The game cannot open its folder, so it cannot keep your game. Ask a grown-up for help.");
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             close(descriptor);
-            throw std::runtime_error(
-                fmt::format("Another copy of the game is using the data folder {}", folder.string()));
+            throw Failure(fmt::format("Another copy of the game is using the data folder {}", folder.string()),
+                          "The game is already open in another window. Play there!");
         }
     }
     FolderLock(FolderLock&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
@@ -43,13 +50,54 @@ private:
     int descriptor = -1;
 };
 
+constexpr int busyMilliseconds = 3000;
+
+using Notice = Preferences::Notice;
+
 struct Opened {
     SQLite::Database database;
     Preferences::Values values;
+    std::vector<Notice> notices;
 };
 
+/// Opening the file first ourselves tells why it cannot be used, and never waits: a pipe would hold sqlite's open
+/// for ever. Reading is enough, since one that cannot be written still plays and only its saves fail.
+void CheckUsable(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int error = descriptor < 0 ? errno : 0;
+    struct stat status{};
+    const bool isRegular = descriptor < 0 || (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode));
+    if (descriptor >= 0)
+        close(descriptor);
+    const auto refuse = [&](std::string_view why, std::string_view forPlayer) {
+        throw Failure(fmt::format("Cannot open {}: {}", file.string(), why), std::string(forPlayer));
+    };
+    if (!isRegular)
+        refuse("it is not a regular file", cannotOpen);
+    switch (error) {
+    case 0:
+    case ENOENT:
+        return;
+    case EACCES:
+    case EPERM:
+        return refuse(std::strerror(error),
+                      "The game is not allowed to open your saved game. Ask a grown-up for help.");
+    case EMFILE:
+    case ENFILE:
+        return refuse(std::strerror(error), "Too many things are open on this computer. Close some of them, then start "
+                                            "the game again.");
+    default:
+        return refuse(std::strerror(error), cannotOpen);
+    }
+}
+
+SQLite::Database Connect(const fs::path& file) {
+    CheckUsable(file);
+    return {file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyMilliseconds};
+}
+
 Opened Open(const fs::path& file) {
-    Opened opened{SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)};
+    Opened opened{Connect(file)};
     if (opened.database.execAndGet("PRAGMA quick_check(1)").getString() != "ok")
         throw SQLite::Exception("the file is damaged", SQLITE_CORRUPT);
     opened.database.exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
@@ -58,10 +106,25 @@ Opened Open(const fs::path& file) {
     return opened;
 }
 
-/// A busy or full disk passes, and must not cost the player her diary.
+/// Only a file that opens and then reads wrong is damaged. One that cannot be opened at all (rights, descriptors,
+/// locks) may be perfectly good, and is left alone.
 bool IsFaultOfTheFile(const SQLite::Exception& error) {
     const int code = error.getErrorCode();
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR || code == SQLITE_CANTOPEN;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+std::string ForPlayer(const SQLite::Exception& error) {
+    switch (error.getErrorCode()) {
+    case SQLITE_FULL:
+        return "Your game cannot be saved: the disk is full. Ask a grown-up to make some room. The game will try "
+               "again.";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "Your game cannot be saved: another program is using it. The game will try again.";
+    default:
+        return "Your game cannot be saved: its folder cannot be written. Ask a grown-up for help. The game will try "
+               "again.";
+    }
 }
 
 fs::path SetAside(const fs::path& file) {
@@ -76,22 +139,74 @@ fs::path SetAside(const fs::path& file) {
     return name;
 }
 
-Opened OpenOrStartFresh(const fs::path& file) {
+/// Every row that still reads, in order until the first that does not. The table's own pages hold them all, so a
+/// damaged index costs nothing.
+std::pair<Preferences::Values, bool> ReadWhatReads(const fs::path& file) {
+    Preferences::Values values;
+    try {
+        SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
+        for (SQLite::Statement rows(database, "SELECT key, value FROM prefs"); rows.executeStep();)
+            values.emplace(rows.getColumn(0).getString(), rows.getColumn(1).getString());
+        return {std::move(values), true};
+    } catch (const SQLite::Exception& error) {
+        Log::Warning(fmt::format("Part of {} cannot be read: {}", file.string(), error.what()));
+        return {std::move(values), false};
+    }
+}
+
+/// The rows go into a fresh file beside the damaged one, which is set aside only once they are all there: a mend that
+/// fails leaves both as they were, and the next start finds the damage again.
+Opened Salvage(const fs::path& file, const SQLite::Exception& damage) {
+    auto [values, isWhole] = ReadWhatReads(file);
+    const fs::path mended = file.string() + ".mended";
+    try {
+        fs::remove(mended);
+        Opened fresh = Open(mended);
+        SQLite::Transaction transaction(fresh.database);
+        SQLite::Statement insert(fresh.database, "INSERT INTO prefs(key, value) VALUES(?, ?)");
+        for (const auto& [key, value] : values) {
+            insert.bind(1, key);
+            insert.bind(2, value);
+            insert.exec();
+            insert.reset();
+        }
+        transaction.commit();
+    } catch (const std::exception& failure) {
+        std::error_code ignored;
+        fs::remove(mended, ignored);
+        throw Failure(fmt::format("Cannot mend {}: {}", file.string(), failure.what()), std::string(cannotOpen));
+    }
+    const fs::path aside = SetAside(file);
+    fs::rename(mended, file);
+    Opened opened = Open(file);
+    Log::Warning(fmt::format("The saved game was damaged ({}). It is kept as {}; {} of its entries were saved{}.",
+                             damage.what(), aside.string(), values.size(), isWhole ? ", which is all" : ""));
+    if (values.empty())
+        opened.notices.push_back({"Your saved game was damaged and could not be read, so the game starts again. "
+                                  "Sorry!"});
+    else if (!isWhole)
+        opened.notices.push_back({"A part of your saved game was damaged and could not be read. The rest is safe."});
+    return opened;
+}
+
+Opened OpenOrSalvage(const fs::path& file) {
     try {
         return Open(file);
     } catch (const SQLite::Exception& error) {
-        if (!IsFaultOfTheFile(error) || !fs::exists(file))
-            throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
-        Log::Warning(fmt::format("The saved game is unreadable ({}). It is kept as {}; starting fresh.", error.what(),
-                                 SetAside(file).string()));
+        if (IsFaultOfTheFile(error) && fs::exists(file))
+            return Salvage(file, error);
+        const bool isBusy = error.getErrorCode() == SQLITE_BUSY || error.getErrorCode() == SQLITE_LOCKED;
+        throw Failure(fmt::format("Cannot open {}: {}", file.string(), error.what()),
+                      isBusy ? "Your saved game is being used by another program. Close it, then start the game again."
+                             : std::string(cannotOpen));
     }
-    return Open(file);
 }
 
 class SqlitePreferences final : public Preferences {
 public:
     SqlitePreferences(FolderLock lock, Opened opened)
-        : Preferences(std::move(opened.values)), lock(std::move(lock)), database(std::move(opened.database)) {}
+        : Preferences(std::move(opened.values), std::move(opened.notices)), lock(std::move(lock)),
+          database(std::move(opened.database)) {}
 
 private:
     void Store(const Changes& changes) override {
@@ -107,7 +222,7 @@ private:
             }
             transaction.commit();
         } catch (const SQLite::Exception& error) {
-            throw std::runtime_error(fmt::format("Cannot save to {}: {}", database.getFilename(), error.what()));
+            throw Failure(fmt::format("Cannot save to {}: {}", database.getFilename(), error.what()), ForPlayer(error));
         }
     }
 
@@ -118,8 +233,14 @@ private:
 } // namespace
 
 std::unique_ptr<Preferences> OpenSqlitePreferences(const fs::path& dataFolder) {
-    FolderLock lock(dataFolder);
-    return std::make_unique<SqlitePreferences>(std::move(lock), OpenOrStartFresh(dataFolder / "prefs.db"));
+    try {
+        FolderLock lock(dataFolder);
+        return std::make_unique<SqlitePreferences>(std::move(lock), OpenOrSalvage(dataFolder / "prefs.db"));
+    } catch (const Failure& refusal) {
+        Log::Error(refusal.what());
+        return std::make_unique<Preferences>(Preferences::Values{},
+                                             std::vector<Notice>{{refusal.forPlayer, /*isRefusal=*/true}});
+    }
 }
 
 } // namespace Platform

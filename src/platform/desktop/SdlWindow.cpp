@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlWindow.h"
 
 #include <SDL_image.h>
+#include <csignal>
 
 #include "platform/desktop/Letterbox.h"
 
@@ -53,7 +54,18 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 
 } // namespace
 
+// A closed terminal, too, is a quit that saves. SDL's handler quits on SIGINT and SIGTERM only, whatever it is given,
+// so a hang-up is passed on as SIGTERM.
+extern "C" {
+static void HangUp(int /*signal*/) {
+    std::raise(SIGTERM);
+}
+}
+
 SdlWindow::SdlWindow(const std::string& title) : video(StartVideo()), window(OpenWindow(title)) {
+    // Where SDL was told to leave the signals alone, SIGHUP is left alone too.
+    if (struct sigaction term{}; sigaction(SIGTERM, nullptr, &term) == 0 && term.sa_handler != SIG_DFL)
+        std::signal(SIGHUP, HangUp);
     SDL_SetWindowMinimumSize(window.Handle(), SmallestWindow.x, SmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
     Measure();

@@ -5,7 +5,7 @@
 
 namespace Platform {
 
-/// A resizable portrait window. Closing it, SIGINT and SIGTERM all arrive as a quit event.
+/// A resizable portrait window. Closing it, SIGINT, SIGTERM and SIGHUP all arrive as a quit event.
 class SdlWindow final : public Window {
 public:
     explicit SdlWindow(const std::string& title);

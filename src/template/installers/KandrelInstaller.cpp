@@ -24,6 +24,7 @@
 #include "template/feedback/KandrelSoundServices.h"
 #include "template/feedback/KandrelVFXSpawnService.h"
 #include "template/feedback/KandrelVibrationService.h"
+#include "template/feedback/NoticeBoard.h"
 #include "template/feedback/ToastController.h"
 #include "template/internet/InternetService.h"
 #include "template/notifications/LocalNotificationService.h"
@@ -66,6 +67,9 @@ void InstallBindings(Container& container, std::shared_ptr<ObjectTemplate> toast
     container.Bind<KandrelHandleSoundWhenOpenAdsServices>().Eager();
     container.Bind<KandrelVFXSpawnService>().Eager();
     container.Bind<ToastController>().FromTemplate(std::move(toast)).Eager();
+    container.Bind<NoticeBoard>()
+        .FromTemplate(AssetDatabase::Current().LoadResource<ObjectTemplate>("NoticeBoard"))
+        .Eager();
 }
 
 } // namespace KandrelServicesInstaller

@@ -1,5 +1,6 @@
 #include "template/loading/KandrelLoadingScreenPresenter.h"
 
+#include "engine/device/Device.h"
 #include "engine/scene/World.h"
 #include "foundation/sound/AudioService.h"
 #include "screenflow/presenters/ScreenExtensions.h"
@@ -44,6 +45,9 @@ Task<> KandrelLoadingScreenPresenter::Run() {
         co_await WhenAll(
             {TrackProgress(pools->CreatePool(AudioService::AudioSourceKey, pooledAudioSources, poolContainer)),
              Preload(), TrackProgress(WaitForAppOpenAd()), LoadData()});
+        // A saved game that could not be opened must not be played over: the notice board closes the game.
+        if (CurrentDevice().preferences.IsRefused())
+            co_return;
         co_await OnLoadingCompleted();
         co_await LoadNextScene();
     } catch (...) {

@@ -1,6 +1,7 @@
 #include "support/StandIns.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/device/Files.h"
 #include "engine/input/Input.h"
@@ -94,6 +95,33 @@ TEST(AnalyticsJournal, WarnsOnceWhenItCannotWrite) {
     journal.Append("{}");
     journal.Append("{}");
     EXPECT_EQ(log.Count("Cannot write"), 1);
+}
+
+TEST(AnalyticsJournal, RefusesWhatIsNoRegularFileWithoutOpeningIt) {
+    const std::map<std::string, std::function<void(const std::filesystem::path&)>> specials{
+        {"pipe", [](const std::filesystem::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"device", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }}};
+    for (const auto& [kind, make] : specials) {
+        Testing::LogCapture log;
+        const Testing::TempFolder folder;
+        AnalyticsJournal journal(folder.Path());
+        make(journal.file);
+        journal.Append("{}");
+        EXPECT_EQ(log.Count("is not a regular file"), 1) << kind;
+    }
+}
+
+TEST(AnalyticsJournal, GivesWayToTheSaveOnANearlyFullDisk) {
+    Testing::LogCapture log;
+    const Testing::TempFolder folder;
+    AnalyticsJournal journal(folder.Path());
+    journal.Append("{}");
+    journal.roomLeft = std::numeric_limits<std::uintmax_t>::max() / 2;
+    journal.Append("{\"late\": 1}");
+    journal.Append("{\"later\": 2}");
+    EXPECT_TRUE(Files::Read(journal.file) == "{}\n");
+    EXPECT_EQ(log.Count("nearly full"), 1);
 }
 
 } // namespace

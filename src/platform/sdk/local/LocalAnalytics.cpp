@@ -1,6 +1,7 @@
 #include "platform/sdk/local/LocalAnalytics.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/statvfs.h>
 
 #include "engine/core/Calendar.h"
 #include "engine/core/Log.h"
@@ -40,6 +41,11 @@ void AnalyticsJournal::Append(std::string_view line) {
             std::filesystem::rename(file, olderFile);
             Open();
         }
+        if (FreeBytes() < roomLeft + line.size()) {
+            if (!std::exchange(hasGivenWay, true))
+                Log::Warning(fmt::format("Not writing {}: the disk is nearly full", file.string()));
+            return;
+        }
         stream << line << '\n' << std::flush;
         size += line.size() + 1;
     } catch (const std::exception& error) {
@@ -48,8 +54,19 @@ void AnalyticsJournal::Append(std::string_view line) {
     }
 }
 
+std::uintmax_t AnalyticsJournal::FreeBytes() const {
+    struct statvfs disk{};
+    if (statvfs(file.parent_path().c_str(), &disk) != 0)
+        return std::numeric_limits<std::uintmax_t>::max();
+    return std::uintmax_t{disk.f_bavail} * disk.f_frsize;
+}
+
 void AnalyticsJournal::Open() {
     std::filesystem::create_directories(file.parent_path());
+    // A pipe would hold the game in the open for ever, and a device or a folder is nobody's journal.
+    for (const std::filesystem::path& each : {file, olderFile})
+        if (std::filesystem::exists(each) && !std::filesystem::is_regular_file(each))
+            throw std::runtime_error(fmt::format("{} is not a regular file", each.string()));
     stream.exceptions(std::ios::failbit | std::ios::badbit);
     stream.open(file, std::ios::app | std::ios::binary);
     size = std::filesystem::file_size(file);

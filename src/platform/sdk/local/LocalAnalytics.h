@@ -10,7 +10,7 @@ namespace Platform {
 
 /// `analytics.jsonl`: what the analytics back ends would have been sent, one JSON object a line. When the file is full
 /// it replaces `analytics.1.jsonl` and a new one begins. If it cannot be written, one warning says so and the game
-/// goes on without it.
+/// goes on without it. It gives way to the saved game: a line that would leave the disk nearly full is dropped.
 class AnalyticsJournal {
 public:
     static constexpr std::uintmax_t maxBytes = 1 << 20;
@@ -22,13 +22,17 @@ public:
 
     const std::filesystem::path file;
     const std::filesystem::path olderFile;
+    /// What it leaves free on its disk, for the saved game.
+    std::uintmax_t roomLeft = 4 << 20;
 
 private:
     void Open();
+    std::uintmax_t FreeBytes() const;
 
     std::ofstream stream;
     std::uintmax_t size = 0;
     bool hasFailed = false;
+    bool hasGivenWay = false;
 };
 
 // Every line has "time", "sink", "kind" and "name". The kind is "event" for an event, whose name it then is.

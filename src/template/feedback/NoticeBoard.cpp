@@ -1,0 +1,31 @@
+#include "template/feedback/NoticeBoard.h"
+
+#include "engine/App.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+
+namespace Kandrel {
+
+void NoticeBoard::Start() {
+    btnOk->OnClick.Subscribe(*this, [this] { Close(); });
+}
+
+void NoticeBoard::Update() {
+    const std::vector<Preferences::Notice>& notices = CurrentDevice().preferences.notices;
+    if (IsShowing() || shown >= notices.size())
+        return;
+    const Preferences::Notice& notice = notices[shown++];
+    txtNotice->text = notice.text;
+    closesGame = notice.isRefusal;
+    board->SetActive(true);
+    Input::Current().Seize(showing);
+}
+
+void NoticeBoard::Close() {
+    if (closesGame)
+        return App::Current().Quit();
+    showing.Reset();
+    board->SetActive(false);
+}
+
+} // namespace Kandrel
