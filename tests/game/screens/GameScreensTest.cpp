@@ -203,6 +203,24 @@ TEST(GameScreensTest, SettingsFlipTheSwitchesAndCloseInEveryWay) {
     EXPECT_FALSE(CanTap(popup.BtnClose));
 }
 
+TEST(GameScreensTest, APopupTakesNoTouchUntilItHasPoppedIn) {
+    GameApp game;
+    const auto& screen = Open<PlayScreenPresenter>(game);
+    const auto& settings = game.Get<KandrelSettingDataController>();
+    game.Click(screen.BtnSetting);
+    const auto& popup = game.WaitForScreen<SettingPopupPresenter>();
+    const Vector2 sound = RectTransform::Of(popup.BtnSound->Object()).ScreenRect().Center();
+    int taps = 0;
+    for (; popup.contentCanvasGroup->alpha < 1; ++taps)
+        game.Tap(sound);
+    EXPECT_GT(taps, 3);
+    EXPECT_TRUE(settings.IsSoundOn());
+    EXPECT_TRUE(game.Screen<SettingPopupPresenter>()) << "a touch on it counted as one outside";
+
+    game.Click(popup.BtnSound->Button());
+    EXPECT_FALSE(settings.IsSoundOn());
+}
+
 TEST(GameScreensTest, APopupHasAnAdBelowItOnlyInPortrait) {
     for (const bool landscape : {false, true}) {
         GameApp game(
