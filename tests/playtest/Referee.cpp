@@ -162,6 +162,7 @@ void Referee::CheckMakeUpAtRest() {
     const auto screen = Find<DressUpScreenView>();
     Expect(screen && screen->BtnStartGame->IsInteractable() == Service<GameData>().IsFaceCreamComplete,
            "Start does not follow the cream");
+    ExpectLook("the face", MakeUpOnFace(), StoredMakeUp(DollType::MainCharacter, level));
 
     int inTheAir = 0;
     for (const Ref<MakeUpTool>& tool : World::Current().FindAll<MakeUpTool>()) {

@@ -31,7 +31,8 @@ private:
     /// When the phase began, or the last ad or popup went.
     double undisturbedSince = 0;
     int level = 0;
-    int coins = 0;
+    /// Wide, so that a count near the limit of an int still adds up.
+    std::int64_t coins = 0;
     /// By level, as she walked into its story.
     std::map<int, std::string> looks;
     std::set<int> pagesRead;

@@ -11,6 +11,7 @@
 #include "game/states/OpeningStates.h"
 #include "styling/hand/HandController.h"
 #include "styling/input/PlayerInputSystem.h"
+#include "styling/make_up/MakeUpFace.h"
 
 namespace Quillaro::Playtest {
 namespace {
@@ -149,9 +150,27 @@ std::string StoredLook(DollType doll, int level) {
         if (IsShownInDiary(slot) && !stored(slot).empty())
             words.push_back(stored(slot));
     }
+    if (const std::string colors = StoredMakeUp(doll, level); !colors.empty())
+        words.push_back(colors);
+    return fmt::format("{}", fmt::join(words, " "));
+}
+
+std::string MakeUpOnFace() {
+    std::vector<std::string> words;
     for (const ItemType layer : colorSlots) {
-        if (!stored(layer).empty())
-            words.push_back(Describe(layer, Service<MiscParamColorBlueprint>().GetColorById(layer, stored(layer))));
+        const auto zone = Find<MakeUpDrop>([layer](const MakeUpDrop& found) { return found.GetItemType() == layer; });
+        if (zone && zone->SpriteRenderer().IsRunning())
+            words.push_back(Describe(layer, zone->SpriteRenderer().color));
+    }
+    return fmt::format("{}", fmt::join(words, " "));
+}
+
+std::string StoredMakeUp(DollType doll, int level) {
+    std::vector<std::string> words;
+    for (const ItemType layer : colorSlots) {
+        const std::string stored = Service<ItemService>().GetData(doll, layer, level).value_or("");
+        if (!stored.empty())
+            words.push_back(Describe(layer, Service<MiscParamColorBlueprint>().GetColorById(layer, stored)));
     }
     return fmt::format("{}", fmt::join(words, " "));
 }

@@ -59,6 +59,10 @@ std::optional<Vector2> FindFreeSpot();
 std::string LookOf(const SceneObject& figure);
 /// The same for what the saved game holds.
 std::string StoredLook(DollType doll, int level);
+/// The colours on the close-up face of the make-up phase, in the same words.
+std::string MakeUpOnFace();
+/// The colours that the saved game holds, in the same words.
+std::string StoredMakeUp(DollType doll, int level);
 /// What the doll being dressed has in that slot; empty for nothing.
 std::string Worn(DollType doll, ItemType slot);
 

@@ -9,8 +9,15 @@ namespace Quillaro {
 Task<> QuillaroBasePopupView::Open() {
     if (contentCanvasGroup)
         contentCanvasGroup->alpha = 0;
-    co_await BaseView::Open();
-    co_await Pop(0, 1);
+    // The base lets the view take input as soon as it shows it; a popup takes none until it has popped in.
+    const Task<> shown = BaseView::Open();
+    ViewRoot()->blocksRaycasts = false;
+    co_await shown;
+    const Task<> poppedIn = Pop(0, 1);
+    // Whoever waits for a pop-in goes on even when a pop-out cuts it short, which keeps the input off.
+    co_await Settled(poppedIn);
+    if (!poppedIn.IsFailed())
+        ViewRoot()->blocksRaycasts = true;
 }
 
 Task<> QuillaroBasePopupView::Close() {
@@ -18,7 +25,7 @@ Task<> QuillaroBasePopupView::Close() {
         Log::Error("Content Canvas Group is NULL!");
     ViewRoot()->blocksRaycasts = false;
     ViewRoot()->alpha = 1;
-    co_await Pop(1, 0);
+    co_await Settled(Pop(1, 0));
     co_await BaseView::Close();
 }
 
@@ -32,8 +39,7 @@ Task<> QuillaroBasePopupView::Pop(float fromAlpha, float toAlpha) {
         Tweens::Field(popping, contentCanvasGroup, &CanvasGroup::alpha, toAlpha, seconds);
     }
     Object().localScale = Vector3(scaleAt(fromAlpha));
-    // Whoever waits for a pop-in goes on even when a pop-out cuts it short.
-    return Settled(Tweens::Scale(popping, Object(), scaleAt(toAlpha), seconds).SetEase(Ease::Linear).AsTask());
+    return Tweens::Scale(popping, Object(), scaleAt(toAlpha), seconds).SetEase(Ease::Linear).AsTask();
 }
 
 void NoInternetPopupPresenter::OnViewReady() {

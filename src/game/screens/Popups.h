@@ -12,7 +12,7 @@
 
 namespace Quillaro {
 
-/// Pops in and out, and takes no input on its way out.
+/// Pops in and out, and takes input only once it has popped in.
 class QuillaroBasePopupView : public BaseView {
 public:
     Task<> Open() override;
@@ -23,6 +23,7 @@ public:
     Ref<CanvasGroup> contentCanvasGroup;
 
 private:
+    /// Cancelled when cut short.
     Task<> Pop(float fromAlpha, float toAlpha);
 
     Scope popping;

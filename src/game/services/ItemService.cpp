@@ -19,7 +19,8 @@ LookSlot& SlotOf(const CharacterData& look, ItemType itemType) {
 
 ItemService::ItemService(UserData& userData, KandrelLevelDataController& levels, SignalBus& signalBus)
     : userData(userData), levels(levels) {
-    signalBus.Subscribe<ResetMakeUpSignal>(*this, &ItemService::ResetMakeUp);
+    // When the face is wiped, not when the cleaner is dropped: a stroke that lands in between must be wiped off both.
+    signalBus.Subscribe<ResetItemMakeUp>(*this, &ItemService::ResetMakeUp);
 }
 
 void ItemService::SetData(DollType dollType, ItemType itemType, int level, std::string value) {

@@ -1,6 +1,7 @@
 #include "screenflow/presenters/BasePopupPresenter.h"
 
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "screenflow/manager/RootUICanvas.h"
@@ -27,6 +28,11 @@ private:
     static constexpr float fadeSeconds = 0.15f;
 
     bool IsPopupOpen() const { return popup && popup->GetScreenStatus() == ScreenStatus::Opened; }
+    /// A popup that takes no touches yet, as while it pops in, is not closed by one that misses it either.
+    bool IsTakingTouches() const {
+        const auto* group = popup->CurrentTransform()->TryGet<CanvasGroup>();
+        return !group || group->blocksRaycasts;
+    }
 
     void LateUpdate() override {
         const float step = Time::DeltaTime(TimeMode::Unscaled) / fadeSeconds;
@@ -37,7 +43,7 @@ private:
     }
 
     void OnPointerClick(const PointerEvent&) override {
-        if (IsPopupOpen() && popup->PopupInfo().IsCloseWhenTapOutside)
+        if (IsPopupOpen() && IsTakingTouches() && popup->PopupInfo().IsCloseWhenTapOutside)
             popup->CloseView();
     }
 

@@ -53,13 +53,14 @@ private:
 class MakeUpDrop final : public WipeZone {
 public:
     void OnDropSucceed(Vector2) override { signalBus->Fire(MakeUpItemMoveSignal{itemType, path}); }
+    const SpriteRenderer& SpriteRenderer() const { return *spriteRenderer; }
 
 private:
     void OnInjected() override;
     void OnMakeUpItem(const MakeUpItem& applied);
     void ResetMakeUp() { spriteRenderer->SetEnabled(false); }
 
-    Ref<SpriteRenderer> spriteRenderer;
+    Ref<Engine::SpriteRenderer> spriteRenderer;
     Injected<MiscParamColorBlueprint> colors;
     Injected<ItemService> itemService;
     Injected<KandrelLevelDataController> levels;

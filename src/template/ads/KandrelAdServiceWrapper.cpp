@@ -59,6 +59,11 @@ void KandrelAdServiceWrapper::Initialize() {
     signalBus.Subscribe<RewardedAdDisplayedSignal>(*this, [this] { IsResumedFromAd = true; });
     signalBus.Subscribe<RewardedAdCompletedSignal>(*this, [this] { IsResumedFromAd = false; });
     signalBus.Subscribe<RewardedSkippedSignal>(*this, [this] { IsResumedFromAd = false; });
+    signalBus.Subscribe<RewardedAdShowFailedSignal>(*this, [this] {
+        if (const auto fail = std::exchange(onRewardedFailedAction, nullptr))
+            fail();
+    });
+    signalBus.Subscribe<RewardedAdClosedSignal>(*this, [this] { onRewardedFailedAction = nullptr; });
 }
 
 void KandrelAdServiceWrapper::Tick() {
@@ -121,6 +126,12 @@ bool KandrelAdServiceWrapper::IsInterstitialAllowed(const std::string& place, bo
 bool KandrelAdServiceWrapper::ShowInterstitialAd(const Owner& owner, const std::string& place, bool force,
                                                  std::function<void(bool)> onShowInterstitialFinished) {
     const auto onFinished = WhileAlive(owner, std::move(onShowInterstitialFinished));
+    // Taking the place of the callback of an ad that is still coming would leave its caller waiting for ever.
+    if (onInterstitialFinishedAction) {
+        logService.Warning("InterstitialAd is already being shown");
+        onFinished(false);
+        return false;
+    }
     if (!IsInterstitialAllowed(place, force)) {
         onFinished(false);
         return false;
@@ -171,16 +182,22 @@ void KandrelAdServiceWrapper::LoadInterstitialAd(const std::string& place) {
 void KandrelAdServiceWrapper::ShowRewardedAd(const Owner& owner, const std::string& place,
                                              std::function<void()> onComplete, std::function<void()> onFail) {
     const auto reward = WhileAlive(owner, std::move(onComplete));
+    const auto fail = WhileAlive(owner, std::move(onFail));
     if (!adServicesConfig.EnableRewardedAd) {
         reward();
+        return;
+    }
+    // The network keeps one reward, so a second show would take the first one's.
+    if (onRewardedFailedAction) {
+        logService.Warning("Rewarded is already being shown");
+        fail();
         return;
     }
 
     signalBus.Fire(RewardedAdEligibleSignal{place});
     if (!adServices.IsRewardedAdReady(place)) {
         logService.Warning("Rewarded was not loaded");
-        if (onFail)
-            onFail();
+        fail();
         toastController.ShowToast("There is no Ads!", 0, 0, ToastPosition::Center);
         return;
     }
@@ -188,7 +205,9 @@ void KandrelAdServiceWrapper::ShowRewardedAd(const Owner& owner, const std::stri
     signalBus.Fire(RewardedAdCalledSignal{place});
     adsController.UpdateWatchedRewardedAds();
     IsResumedFromAd = true;
+    onRewardedFailedAction = fail;
     adServices.ShowRewardedAd(place, [this, reward] {
+        onRewardedFailedAction = nullptr;
         reward();
         if (adServicesConfig.ResetInterAdIntervalAfterRewardAd)
             totalNoAdsPlayingTime = 0;

@@ -42,7 +42,8 @@ public:
 
     virtual bool IsInterstitialAdReady(const std::string& place) const;
     /// True when a show was started. The callback gets true when the ad closes, and false when it fails to display or
-    /// (at once) when the request is refused. `force` skips the pacing only.
+    /// (at once) when the request is refused, as it is while an earlier show has not ended. `force` skips the pacing
+    /// only.
     virtual bool ShowInterstitialAd(const Owner& owner, const std::string& place, bool force = false,
                                     std::function<void(bool)> onShowInterstitialFinished = {});
     /// Only reports a download; the preloader does the loading.
@@ -51,7 +52,8 @@ public:
     void DoOnInterstitialFinishedAction(bool isShown);
 
     /// `onComplete` runs when the reward is earned, or at once while rewarded ads are switched off. `onFail` runs when
-    /// no ad is ready. For an ad that is skipped, neither runs.
+    /// no ad is ready, when the ad fails to display, or at once while an earlier rewarded ad is up. For an ad that is
+    /// skipped, neither runs.
     virtual void ShowRewardedAd(const Owner& owner, const std::string& place, std::function<void()> onComplete,
                                 std::function<void()> onFail = {});
     virtual bool IsRewardedAdReady(const std::string& place) const;
@@ -92,7 +94,10 @@ private:
 
     /// The pacing clock: seconds of game time since the last interstitial.
     float totalNoAdsPlayingTime = 0;
+    /// Set from the start of an interstitial's show until it closes or fails.
     std::function<void(bool)> onInterstitialFinishedAction;
+    /// Set from the start of a rewarded ad's show until it closes, fails or pays.
+    std::function<void()> onRewardedFailedAction;
     int totalInterstitialAdsShowedInSession = 0;
     bool isShowBannerAd = true;
     // Universal time, so that a change of the local clock is not taken for an absence.

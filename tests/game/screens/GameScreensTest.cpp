@@ -176,6 +176,15 @@ TEST(GameScreensTest, SettingsFlipTheSwitchesAndCloseInEveryWay) {
     const auto& settings = game.Get<KandrelSettingDataController>();
     game.Click(screen.BtnSetting);
     const auto& popup = game.WaitForScreen<SettingPopupPresenter>();
+    // Neither the switch nor the backdrop takes a touch while it pops in.
+    const Vector2 sound = RectTransform::Of(popup.BtnSound->Object()).ScreenRect().Center();
+    int taps = 0;
+    for (; popup.contentCanvasGroup->alpha < 1; ++taps)
+        game.Tap(sound);
+    EXPECT_GT(taps, 3);
+    EXPECT_TRUE(settings.IsSoundOn());
+    EXPECT_TRUE(game.Screen<SettingPopupPresenter>()) << "a touch on it counted as one outside";
+
     game.Click(popup.BtnSound->Button());
     EXPECT_FALSE(settings.IsSoundOn());
     EXPECT_TRUE(popup.BtnSound->offObj->IsActiveSelf() && !popup.BtnSound->onObj->IsActiveSelf());

@@ -47,7 +47,7 @@ TEST(ItemServiceTest, TheCleanerTakesOffTheColoursOfTheCurrentLevelOnly) {
     }
     items.SetData(DollType::Boy, Lipstick, 7, "4");
 
-    game.Fire(ResetMakeUpSignal{});
+    game.Fire(ResetItemMakeUp{});
     for (const ItemType layer : layers) {
         const bool isCleaned = layer == EyeLiner || layer == Blush || layer == Lipstick;
         EXPECT_EQ(items.GetData(DollType::MainCharacter, layer, 7), isCleaned ? "" : "4") << TextOf(layer);

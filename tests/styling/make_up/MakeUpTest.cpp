@@ -82,6 +82,38 @@ TEST(MakeUp, EachToolTintsAndStoresItsColourAndTheCleanerTakesThemOff) {
     EXPECT_TRUE(app.Start()->interactable);
 }
 
+TEST(MakeUp, WhatIsStoredIsWhatTheFaceShowsWhateverTheOrderOfStrokesAndSponge) {
+    const auto sponge = [](MakeUpApp& app) { app.DragTo<MakeUpCleanerDrag>(face); };
+    const auto eyeLiner = [](MakeUpApp& app) {
+        app.TapColor<EyeLiner>(3);
+        app.DragTo<BrushController>(face);
+    };
+    const auto lipstick = [](MakeUpApp& app) {
+        app.TurnPage();
+        app.DragTo(face, app.TapColor<LipstickDrag>(4));
+    };
+    const std::vector<std::pair<const char*, std::vector<std::function<void(MakeUpApp&)>>>> orders{
+        {"a brush stroke, then the sponge at once", {eyeLiner, sponge}},
+        {"a lipstick stroke, then the sponge at once", {lipstick, sponge}},
+        {"the sponge, then a brush stroke while it wipes", {sponge, eyeLiner}},
+    };
+    for (const auto& [order, moves] : orders) {
+        SCOPED_TRACE(order);
+        MakeUpApp app;
+        app.Apply<FaceCreamDrag>();
+        for (const auto& move : moves)
+            move(app);
+        app.RunFor(4);
+        for (const auto& [type, layer] : {std::pair(ItemType::EyeLiner, "EyeLiner"),
+                                          std::pair(ItemType::Blush, "Blush"), std::pair(ItemType::Lipstick, "Lips")}) {
+            const std::string stored = app.Stored(type).value_or("");
+            EXPECT_EQ(app.Layer(layer).IsRunning(), !stored.empty()) << layer << " stored as '" << stored << "'";
+            if (!stored.empty())
+                EXPECT_EQ(app.Layer(layer).color, app.Get<MiscParamColorBlueprint>().GetColorById(type, stored));
+        }
+    }
+}
+
 TEST(MakeUp, ABrushInTheHandHoldsThePageAndLosesItsColourWhenDropped) {
     MakeUpApp app;
     app.Apply<FaceCreamDrag>();

@@ -141,6 +141,38 @@ TEST_F(AdPolicy, ACallbackCannotChainASecondInterstitialAndEndsWithItsOwner) {
     EXPECT_THAT(results, IsEmpty());
 }
 
+TEST_F(AdPolicy, EveryCallbackOfTwoRequestsInOneFrameIsCalledOnce) {
+    Start();
+    app->RunFor(15);
+    std::vector<std::string> calls;
+    for (const char* caller : {"first", "second"}) {
+        Ads().ShowInterstitialAd(this->caller, "Win", false, [&calls, caller](bool isShown) {
+            calls.push_back(fmt::format("{} {}", caller, isShown));
+        });
+    }
+    EXPECT_THAT(calls, ElementsAre("second false"));
+    app->Step(5);
+    app->sdk->CloseAd(Interstitial);
+    EXPECT_THAT(calls, ElementsAre("second false", "first true"));
+
+    calls.clear();
+    app->sdk->Settle();
+    for (const char* caller : {"first", "second"}) {
+        Ads().ShowRewardedAd(
+            this->caller, "BuyItem", [&calls, caller] { calls.push_back(fmt::format("{} paid", caller)); },
+            [&calls, caller] { calls.push_back(fmt::format("{} failed", caller)); });
+    }
+    EXPECT_THAT(calls, ElementsAre("second failed"));
+    app->Step(5);
+    app->sdk->WatchRewardedAd();
+    EXPECT_THAT(calls, ElementsAre("second failed", "first paid"));
+
+    mainOutcomes[Rewarded] = AdOutcome::DisplayError;
+    Start();
+    AskForRewarded();
+    EXPECT_EQ(failures, 1);
+}
+
 TEST_F(AdPolicy, TheFallbackServesWhenTheMainNetworkHasNothing) {
     mainOutcomes[Interstitial] = AdOutcome::NoFill;
     Start();
