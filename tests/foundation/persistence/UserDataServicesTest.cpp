@@ -25,6 +25,12 @@ struct Cat : Pet {
     DESCRIBE(Cat, (Pet), Lives)
 };
 
+namespace Wild {
+struct Cat : Pet {
+    DESCRIBE(Cat, (Pet))
+};
+} // namespace Wild
+
 struct Wallet : ILocalData {
     void Init() override { Coins += 50; }
 
@@ -37,7 +43,7 @@ struct Wallet : ILocalData {
 };
 
 Testing::TestAppSettings On(std::shared_ptr<Preferences> store) {
-    return {.registerTypes = [](TypeRegistry& types) { types.Add<Cat>(); }, .preferences = std::move(store)};
+    return {.registerTypes = [](TypeRegistry& types) { types.Add<Cat, Wild::Cat>(); }, .preferences = std::move(store)};
 }
 
 template <class Record>
@@ -68,7 +74,8 @@ TEST(UserDataServices, RecordsSurviveARelaunchAfterAPauseOrAQuit) {
 }
 
 TEST(UserDataServices, ADamagedRecordIsSetAsideAndTheOthersLoad) {
-    for (const std::string text : {"null", "[1]", R"({"Coins":3,"Na)", R"({"Coins":3,"Levels":"many"})"}) {
+    for (const std::string text : {"null", "[1]", R"({"Coins":3,"Na)", R"({"Coins":3,"Levels":"many"})",
+                                   R"({"Coins":3,"Friend":{"$type":"Cat"}})"}) {
         SCOPED_TRACE(text);
         const auto store = std::make_shared<Preferences>(
             Preferences::Values{{"LD-Wallet", text}, {"LD-SoundSetting", R"({"SoundValue":{"Value":0.5}})"}});
