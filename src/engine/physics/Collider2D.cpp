@@ -35,7 +35,15 @@ Affine Collider2D::ToWorld() const {
 void BoxCollider2D::Awake() {
     if (!fitSprite)
         return;
-    const Rect bounds = Object().Get<SpriteRenderer>().LocalBounds();
+    Rect bounds = Object().Get<SpriteRenderer>().LocalBounds();
+    // A picture drawn in layers, one on each child, is one shape.
+    for (const auto& child : Object().Children()) {
+        const auto* layer = child->TryGet<SpriteRenderer>();
+        if (!layer || !layer->sprite)
+            continue;
+        const Rect covered = Affine::Flatten(child->LocalMatrix()).Bounds(layer->LocalBounds());
+        bounds = {glm::min(bounds.min, covered.min), glm::max(bounds.max, covered.max)};
+    }
     size = bounds.Size();
     offset = bounds.Center();
 }

@@ -56,7 +56,8 @@ private:
 class BoxCollider2D final : public Collider2D {
 public:
     Vector2 size{1, 1};
-    /// Takes `size` and `offset` from the sprite of the object's `SpriteRenderer` when it wakes.
+    /// Takes `size` and `offset` from the sprite of the object's `SpriteRenderer` when it wakes, and from the sprites
+    /// of its children's, its other layers.
     bool fitSprite = false;
 
     DESCRIBE(BoxCollider2D, (Collider2D), size, fitSprite)
