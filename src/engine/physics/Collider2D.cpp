@@ -33,12 +33,14 @@ Affine Collider2D::ToWorld() const {
 }
 
 void BoxCollider2D::Awake() {
-    if (!fitSprite)
-        return;
+    if (fitSprite)
+        FitSprite();
+}
+
+void BoxCollider2D::FitSprite(bool withLayers) {
     Rect bounds = Object().Get<SpriteRenderer>().LocalBounds();
-    // A picture drawn in layers, one on each child, is one shape.
     for (const auto& child : Object().Children()) {
-        const auto* layer = child->TryGet<SpriteRenderer>();
+        const auto* layer = withLayers ? child->TryGet<SpriteRenderer>() : nullptr;
         if (!layer || !layer->sprite)
             continue;
         const Rect covered = Affine::Flatten(child->LocalMatrix()).Bounds(layer->LocalBounds());

@@ -56,9 +56,12 @@ private:
 class BoxCollider2D final : public Collider2D {
 public:
     Vector2 size{1, 1};
-    /// Takes `size` and `offset` from the sprite of the object's `SpriteRenderer` when it wakes, and from the sprites
-    /// of its children's, its other layers.
+    /// Takes `size` and `offset` from the sprite of the object's `SpriteRenderer` when it wakes.
     bool fitSprite = false;
+
+    /// Takes `size` and `offset` from the sprite of the object's `SpriteRenderer`; `withLayers` also from those of
+    /// its children's, the other layers of a picture drawn in several.
+    void FitSprite(bool withLayers = false);
 
     DESCRIBE(BoxCollider2D, (Collider2D), size, fitSprite)
 
