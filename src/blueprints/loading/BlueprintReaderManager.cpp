@@ -7,6 +7,16 @@
 
 namespace Rowvane {
 
+namespace {
+
+/// Digests are compared without regard to letter case. A file that cannot be read has none.
+bool HasDigest(const std::filesystem::path& file, std::string_view hash) {
+    const std::string digest = MD5Utils::GetMD5HashFromFile(file);
+    return !digest.empty() && boost::iequals(digest, hash);
+}
+
+} // namespace
+
 BlueprintReaderManager::BlueprintReaderManager(SignalBus& signalBus, ILogService& logService, Container& container,
                                                IHandleUserDataServices& handleUserDataServices,
                                                BlueprintConfig& blueprintConfig, FetchBlueprintInfo& fetchBlueprintInfo,
@@ -59,7 +69,7 @@ Task<bool> BlueprintReaderManager::IsCachedBlueprintUpToDate(std::string url, st
     const std::filesystem::path zip = blueprintConfig.BlueprintZipFilepath();
     if (stored->Url != url || !std::filesystem::exists(zip))
         co_return false;
-    co_return hash == co_await RunOnThreadPool([zip] { return MD5Utils::GetMD5HashFromFile(zip); });
+    co_return co_await RunOnThreadPool([zip, hash] { return HasDigest(zip, hash); });
 }
 
 Task<> BlueprintReaderManager::DownloadBlueprint(BlueprintInfoData info) {
@@ -78,7 +88,7 @@ Task<> BlueprintReaderManager::DownloadBlueprint(BlueprintInfoData info) {
 
     co_await RunOnThreadPool([=, fileType = blueprintConfig.BlueprintFileType()] {
         try {
-            if (!boost::iequals(Files::Md5OfFile(candidate), info.Hash))
+            if (!HasDigest(candidate, info.Hash))
                 throw std::runtime_error(
                     fmt::format("The tables from {} do not have the digest {}", info.Url, info.Hash));
             ReadBlueprintZip(candidate, fileType);

@@ -1,5 +1,6 @@
 #include "blueprints/web/PreProcessBlueprintMobile.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 
@@ -10,9 +11,11 @@ Task<> PreProcessBlueprintMobile::LoadStreamAsset() {
 }
 
 Task<std::string> PreProcessBlueprintMobile::LoadStreamingAssetFromWindow(const std::string& filename) {
-    const std::filesystem::path file = CurrentDevice().system.Facts().dataFolder / "StreamingAssets" / filename;
-    Log::Info("Load blueprint " + file.string());
-    return RunOnThreadPool([file] { return Files::Read(file); });
+    // The copy that was installed with the game's content, not one in the data folder.
+    AssetDatabase& assets = AssetDatabase::Current();
+    const std::string address = std::filesystem::path(filename).stem();
+    Log::Info("Load blueprint " + assets.FileOf(address).string());
+    return RunOnThreadPool([&assets, address] { return assets.Load<TextAsset>(address)->text; });
 }
 
 Task<> PreProcessBlueprintMobile::MoveBlueprintToDevice(const std::string& fileName, std::string data) {

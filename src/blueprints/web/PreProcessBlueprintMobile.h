@@ -4,7 +4,7 @@
 
 namespace Rowvane {
 
-/// Puts a zip of tables that was installed with the app where web mode looks for version "1.0".
+/// Puts the zip of tables that was installed with the app's content where web mode looks for version "1.0".
 class PreProcessBlueprintMobile final : public Owner {
 public:
     static constexpr const char* FileName = "Blueprints_v1.0.zip";

@@ -19,7 +19,8 @@ std::string ReadFile(const fs::path& file) {
 }
 
 AssetDatabase::AssetDatabase(std::type_index defaultYamlType) {
-    for (const char* extension : {".txt", ".csv", ".json"}) {
+    // A zip is shipped as it stands, for whoever unpacks it.
+    for (const char* extension : {".txt", ".csv", ".json", ".zip"}) {
         AddLoader(extension, [](const fs::path& file) {
             auto asset = std::make_shared<TextAsset>();
             asset->text = ReadFile(file);

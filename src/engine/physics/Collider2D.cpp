@@ -33,9 +33,19 @@ Affine Collider2D::ToWorld() const {
 }
 
 void BoxCollider2D::Awake() {
-    if (!fitSprite)
-        return;
-    const Rect bounds = Object().Get<SpriteRenderer>().LocalBounds();
+    if (fitSprite)
+        FitSprite();
+}
+
+void BoxCollider2D::FitSprite(bool withLayers) {
+    Rect bounds = Object().Get<SpriteRenderer>().LocalBounds();
+    for (const auto& child : Object().Children()) {
+        const auto* layer = withLayers ? child->TryGet<SpriteRenderer>() : nullptr;
+        if (!layer || !layer->sprite)
+            continue;
+        const Rect covered = Affine::Flatten(child->LocalMatrix()).Bounds(layer->LocalBounds());
+        bounds = {glm::min(bounds.min, covered.min), glm::max(bounds.max, covered.max)};
+    }
     size = bounds.Size();
     offset = bounds.Center();
 }

@@ -59,6 +59,10 @@ public:
     /// Takes `size` and `offset` from the sprite of the object's `SpriteRenderer` when it wakes.
     bool fitSprite = false;
 
+    /// Takes `size` and `offset` from the sprite of the object's `SpriteRenderer`; `withLayers` also from those of
+    /// its children's, the other layers of a picture drawn in several.
+    void FitSprite(bool withLayers = false);
+
     DESCRIBE(BoxCollider2D, (Collider2D), size, fitSprite)
 
 private:

@@ -41,8 +41,9 @@ Boxed BaseHandleUserDataServices::MakeRecord(const TypeInfo& type, const StoredT
                                               stored.json.size(), MaxRecordBytes));
             Boxed record = type.Create();
             Json::Read(stored.json, record.View());
+            record.As<ILocalData>()->CheckStored();
             return record;
-        } catch (const Json::Error& error) {
+        } catch (const std::exception& error) {
             logService.Error("Failed to load data " + stored.key);
             logService.Warning(error.what());
             // The next save overwrites the key, and the text may be the player's only copy of their progress.

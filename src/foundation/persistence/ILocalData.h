@@ -16,6 +16,8 @@ public:
 
     /// Runs once on a record that was made fresh because nothing usable was stored.
     virtual void Init() {}
+    /// Throws `std::runtime_error` when a record read back holds what no play can store, so that it is set aside.
+    virtual void CheckStored() const {}
 
     DESCRIBE(ILocalData, ())
 };

@@ -17,7 +17,7 @@ public:
         Property(UserProperties& properties, const char* name) : properties(properties), name(name) {}
 
         T Get() const { return properties.Get<T>(name); }
-        void Set(const std::optional<T>& value) { properties.Set(name, value ? Box(*value) : Boxed()); }
+        void Set(const std::optional<T>& value) { properties.Set(name, value); }
 
     private:
         UserProperties& properties;
@@ -31,6 +31,11 @@ public:
     template <class T>
     void Set(const std::string& name, T value) {
         Set(name, Box(std::move(value)));
+    }
+    template <class T>
+    void Set(const std::string& name, std::optional<T> value) {
+        if (value)
+            Set(name, std::move(*value));
     }
 
     /// The type's empty value when there is none; also, with an error in the log, when it is of another type.

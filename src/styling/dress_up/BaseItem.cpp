@@ -17,20 +17,19 @@ void BaseItem::Update() {
     if (Input::Current().TouchCount() == 0 || !gameLevelData)
         return;
     const Touch touch = Input::Current().Touches().front();
-    if (touch.phase == TouchPhase::Began)
-        beganOnUi = EventSystem::IsOverUi(touch.position);
-    if (beganOnUi || !gameLevelData->IsTouchEnable || !IsDressing(*states))
+    const bool isOverUi = touch.phase == TouchPhase::Began && EventSystem::IsOverUi(touch.position);
+    const auto step = feed.Follow(touch, isOverUi, gameLevelData->IsTouchEnable && IsDressing(*states));
+    if (!step)
         return;
 
     const Vector2 world = ExtensionMethods::ToWorldPosition(touch.position);
-    switch (touch.phase) {
-    case TouchPhase::Began:
+    switch (*step) {
+    case TouchFeed::Step::Begin:
         return Begin({world, 0});
-    case TouchPhase::Moved:
-    case TouchPhase::Stationary:
+    case TouchFeed::Step::Move:
+    case TouchFeed::Step::Rest:
         return Moved(world, touch.position);
-    case TouchPhase::Ended:
-    case TouchPhase::Canceled:
+    case TouchFeed::Step::End:
         return End({world, 0});
     }
 }

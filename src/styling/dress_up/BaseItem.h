@@ -4,6 +4,7 @@
 #include "game/data/GameData.h"
 #include "game/services/QuillaroSoundService.h"
 #include "game/states/GameStateController.h"
+#include "styling/input/TouchFeed.h"
 
 namespace Quillaro {
 
@@ -26,7 +27,7 @@ protected:
     Injected<QuillaroSoundService> soundService;
 
 private:
-    bool beganOnUi = false;
+    TouchFeed feed;
 
     DESCRIBE(BaseItem, (Component), itemType, signalBus, states, gameLevelData, soundService)
 };

@@ -39,6 +39,7 @@ void ItemDragController::BindData(SceneObject& parentSet, SceneObject& parent, V
     dollType = doll;
     Page = page;
     PageIndex = pageIndex;
+    FitInBook();
     if (std::ranges::count(userData->ItemAds, ItemName()) > 0) {
         SetLocked(true);
         btnItemAds->Object().localScale = 1.f / ScaleInBook();
@@ -61,6 +62,11 @@ void ItemDragController::BindData(SceneObject& parentSet, SceneObject& parent, V
         if (done.Action == ActionName::SpawnMakeUpBook)
             Object().Get<BoxCollider2D>().SetEnabled(false);
     });
+}
+
+void ItemDragController::FitInBook() {
+    // In the book every layer of its picture is on the page, and a press on any of them picks it.
+    Object().Get<BoxCollider2D>().FitSprite(/*withLayers=*/true);
 }
 
 void ItemDragController::SetLocked(bool locked) {
@@ -217,6 +223,8 @@ void ItemDragController::DragSucceed(const DragSucceedSignal& dropped) {
     std::erase(PageList(), Ref<SceneObject>(Object()));
     gameLevelData->IsTouchEnable = false;
     gameData->IsClickItem = false;
+    // On the doll its back layer lies behind the body and what else she wears, where a tap is theirs.
+    Object().Get<BoxCollider2D>().FitSprite();
     signalBus->Fire(DressUpSignal{itemType, ItemName(), Object()});
     signalBus->Fire(ConfigButtonStatus{true});
 }
@@ -232,6 +240,7 @@ void ItemDragController::DragFailed() {
 
     PageList().emplace_back(Object());
     Object().SetParent(parentTransform);
+    FitInBook();
     if (Page == gameLevelData->BookDressUpIndex) {
         Object().localPosition = offSet;
         Object().localScale = ScaleInBook();

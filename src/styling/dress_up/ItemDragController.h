@@ -61,6 +61,7 @@ private:
     /// For a pick that cannot go on, because its page is turning or going away.
     void Abort();
     float UpdateOffset(float screenY);
+    void FitInBook();
     void SetLocked(bool locked);
     std::vector<Ref<SceneObject>>& PageList() const;
     Vector3 ScaleInBook() const { return Vector3(itemOffsets->GetDataById(ItemName()).ScaleInBook); }

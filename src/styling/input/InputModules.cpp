@@ -7,20 +7,15 @@ namespace Quillaro {
 using ExtensionMethods::ToWorldPosition;
 
 void BaseInputModule::Execute(const Touch& touch, bool isOverUi) {
-    if (touch.phase == TouchPhase::Began)
-        beganOnUi = isOverUi;
-    if (beganOnUi)
-        return;
-
-    switch (touch.phase) {
-    case TouchPhase::Began:
+    using enum TouchFeed::Step;
+    switch (feed.Follow(touch, isOverUi).value_or(Rest)) {
+    case Begin:
         return OnBegin(touch.position);
-    case TouchPhase::Moved:
+    case Move:
         return OnMove(touch.position);
-    case TouchPhase::Stationary:
+    case Rest:
         return;
-    case TouchPhase::Ended:
-    case TouchPhase::Canceled:
+    case End:
         return OnEnd(touch.position);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/SceneObject.h"
+#include "styling/input/TouchFeed.h"
 #include "styling/input/TouchInterfaces.h"
 
 namespace Quillaro {
@@ -37,7 +38,7 @@ protected:
 
 private:
     std::array<RaycastHit2D, RaycastHitBufferAmount> raycastHitBuffer;
-    bool beganOnUi = false;
+    TouchFeed feed;
 };
 
 class PointerModule final : public BaseInputModule {

@@ -28,6 +28,12 @@ std::optional<std::type_index> KandrelUserLevelData::ControllerType() const {
     return typeid(KandrelLevelDataController);
 }
 
+void KandrelUserLevelData::CheckStored() const {
+    // Levels are counted from 1, and a lower one names no level to play.
+    if (CurrentLevel < 1)
+        throw std::runtime_error(fmt::format("The current level {} is below 1", CurrentLevel));
+}
+
 std::optional<std::type_index> KandrelInventoryData::ControllerType() const {
     return typeid(KandrelInventoryDataController);
 }

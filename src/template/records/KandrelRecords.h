@@ -70,6 +70,7 @@ struct KandrelUserLevelData final : KandrelRecord {
     /// Throws `std::out_of_range` for a level without an entry.
     void SetLevelStatusByLevel(int level, LevelData::Status status) { LevelToLevelData.at(level).LevelStatus = status; }
     std::optional<std::type_index> ControllerType() const override;
+    void CheckStored() const override;
 
     DESCRIBE(KandrelUserLevelData, (KandrelRecord), UnlockedFeature, CurrentLevel, LevelToLevelData,
              LastUnlockRewardLevel)

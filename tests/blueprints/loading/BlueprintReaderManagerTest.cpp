@@ -125,8 +125,10 @@ TEST(BlueprintLoad, GoesOnPastTablesThatAreFaultyMissingOrNotForTheApp) {
 }
 
 TEST(BlueprintLoad, AnInstalledZipIsCopiedToTheDataFolder) {
-    Launch app(Shipping());
-    app.data.Write("StreamingAssets/Blueprints_v1.0.zip", "bytes");
+    auto settings = Shipping();
+    settings.files["StreamingAssets/Blueprints_v1.0.zip"] = "bytes";
+    Launch app(settings);
+    app.data.Write("StreamingAssets/Blueprints_v1.0.zip", "stale");
 
     app.Await(app.Container().Resolve<PreProcessBlueprintMobile>().LoadStreamAsset());
 
@@ -239,10 +241,14 @@ TEST_F(BlueprintWebLoad, TakesALowerCaseDigestAnUnknownSizeAndUtf16) {
     });
     Announce(fmt::format(R"({{"data": {{"blueprint": {{"Version": "7", "Hash": "{}", "Url": "{}"}}}}}})",
                          Files::Md5(zip), server.Url("/tables.zip")));
-    Launch app(Settings());
-
-    EXPECT_EQ(app.TextOf<Hats>(), "café");
-    EXPECT_THAT(app.signals, ElementsAre("got 0", "got 0", "got 1", "read 0/3", _, _, _, "done"));
+    {
+        Launch app(Settings());
+        EXPECT_EQ(app.TextOf<Hats>(), "café");
+        EXPECT_THAT(app.signals, ElementsAre("got 0", "got 0", "got 1", "read 0/3", _, _, _, "done"));
+    }
+    // The zip that passed its download is up to date at the next start.
+    EXPECT_EQ(Launch(Settings()).TextOf<Hats>(), "café");
+    EXPECT_EQ(downloads, 1);
 }
 
 TEST_F(BlueprintWebLoad, WithoutAUsableZipTheResourcesAreRead) {

@@ -121,7 +121,7 @@ children:
 }
 
 TEST(ObjectTemplate, AMistakeNamesFileLineAndWhatWasExpected) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"Lantern: {}", "expected the name of a registered Component, not 'Lantern'"},
         {"Lamp: {watts: 4}", "Lamp has no member 'watts'"},
         {"Lamp: {faulty: maybe}", "expected bool, not 'maybe'"},
@@ -131,9 +131,14 @@ TEST(ObjectTemplate, AMistakeNamesFileLineAndWhatWasExpected) {
         {"position: [1, 2, 3, 4]", "expected a list of up to 3 values"},
         {"extends: Bad", "'Bad' extends itself"},
         {"tag: twice", "'tag' is given twice"},
+        {"laughs: {a: &a [ha, ha, ha, ha], b: &b [*a, *a, *a, *a], c: &c [*b, *b, *b, *b], d: &d [*c, *c, *c, *c], "
+         "e: &e [*d, *d, *d, *d], f: &f [*e, *e, *e, *e], g: &g [*f, *f, *f, *f], h: &h [*g, *g, *g, *g], "
+         "i: [*h, *h, *h, *h]}",
+         "the file stands for more than 16 MiB once its aliases are expanded"},
+        {"text: '" + std::string(2 << 20, 'a') + "'", "the file is longer than 1 MiB"},
     };
     for (const auto& [yaml, message] : cases) {
-        auto app = MakeApp({{"Rooms/Bad.yaml", std::string("tag: Fine\n") + yaml}});
+        auto app = MakeApp({{"Rooms/Bad.yaml", "tag: Fine\n" + yaml}});
         EXPECT_THAT([&] { app.Instantiate("Bad"); },
                     ThrowsMessage<ContentError>(HasSubstr(std::string("Rooms/Bad.yaml:2: ") + message)));
     }

@@ -26,6 +26,12 @@ struct Cat : Pet {
     DESCRIBE(Cat, (Pet), Lives)
 };
 
+namespace Wild {
+struct Cat : Pet {
+    DESCRIBE(Cat, (Pet))
+};
+} // namespace Wild
+
 struct Wallet : ILocalData {
     void Init() override { Coins += 50; }
 
@@ -38,7 +44,7 @@ struct Wallet : ILocalData {
 };
 
 Testing::TestAppSettings On(std::shared_ptr<Preferences> store) {
-    return {.registerTypes = [](TypeRegistry& types) { types.Add<Cat>(); }, .preferences = std::move(store)};
+    return {.registerTypes = [](TypeRegistry& types) { types.Add<Cat, Wild::Cat>(); }, .preferences = std::move(store)};
 }
 
 template <class Record>
@@ -73,7 +79,8 @@ TEST(UserDataServices, ADamagedRecordIsSetAsideAndTheOthersLoad) {
         fmt::format(R"({{"Name":"{}"}})", std::string(BaseHandleUserDataServices::MaxRecordBytes, 'a'));
     for (const std::string& text :
          {std::string("null"), std::string("[1]"), std::string(R"({"Coins":3,"Na)"),
-          std::string(R"({"Coins":3,"Levels":"many"})"), std::string(R"({"Coins":3,"Levels":null})"), tooLarge}) {
+          std::string(R"({"Coins":3,"Levels":"many"})"), std::string(R"({"Coins":3,"Levels":null})"),
+          std::string(R"({"Coins":3,"Friend":{"$type":"Cat"}})"), tooLarge}) {
         SCOPED_TRACE(text.substr(0, 30));
         const auto store = std::make_shared<Preferences>(
             Preferences::Values{{"LD-Wallet", text}, {"LD-SoundSetting", R"({"SoundValue":{"Value":0.5}})"}});

@@ -4,14 +4,18 @@
 #include "blueprints/loading/BlueprintReaderManager.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Json.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "game/config/GameConstants.h"
 #include "game/data/BookData.h"
+#include "game/data/UserData.h"
 #include "game/level/LevelControllers.h"
 #include "game/services/LevelManager.h"
 #include "platform/common/Installation.h"
 #include "styling/dolls/CharacterBone.h"
 #include "styling/dress_up/ItemDragController.h"
+#include "support/GameApp.h"
 #include "support/Tables.h"
 #include "support/TestApp.h"
 #include "template/tables/KandrelBlueprints.h"
@@ -181,6 +185,78 @@ TEST(ShippedContent, HasNoFaults) {
 
 std::string Shipped(const std::string& file) {
     return ReadFile(Platform::Installation::Find().assets / file);
+}
+
+/// Where a garment's picture is opaque, on a grid of its pixels, in the world. Its layers are its own sprite and
+/// those of its children; what is put on it for a while, as the hint's hand, lies deeper.
+std::vector<Vector2> OpaquePoints(const SceneObject& garment) {
+    constexpr int across = 12;
+    std::vector<const SpriteRenderer*> layers{garment.TryGet<SpriteRenderer>()};
+    for (const auto& child : garment.Children())
+        layers.push_back(child->IsActiveInHierarchy() ? child->TryGet<SpriteRenderer>() : nullptr);
+    std::vector<Vector2> points;
+    for (const SpriteRenderer* layer : layers) {
+        if (!layer || !layer->sprite)
+            continue;
+        const Pixels picture =
+            CurrentDevice().decoders.ReadPicture(AssetDatabase::Current().FileOf(layer->sprite->address));
+        const Rect bounds = layer->LocalBounds();
+        const Affine toWorld = Affine::Flatten(layer->Object().WorldMatrix());
+        const int step = std::max(1, std::max(picture.size.x, picture.size.y) / across);
+        for (int row = step / 2; row < picture.size.y; row += step) {
+            for (int column = step / 2; column < picture.size.x; column += step) {
+                const Vector2 share{(column + 0.5f) / picture.size.x, 1 - (row + 0.5f) / picture.size.y};
+                if (picture.At(column, row).a >= 128)
+                    points.push_back(toWorld(bounds.min + share * bounds.Size()));
+            }
+        }
+    }
+    return points;
+}
+
+/// A press where a garment of the book is drawn picks that garment: nothing covers its picture, neither the
+/// interface nor another collider, and its own collider reaches to the picture's edges. Every item is unlocked, as
+/// after its ad.
+TEST(ShippedContent, EveryGarmentInABookIsPickedWhereverItIsDrawn) {
+    std::vector<std::string> faults;
+    std::size_t placed = 0;
+    std::size_t checked = 0;
+    const std::filesystem::path books = Platform::Installation::Find().assets / "QuillaroBase/BookDressUp";
+    for (const auto& file : std::filesystem::directory_iterator(books)) {
+        Testing::GameApp game({.files = {{"DressUp_Level_1.txt", ReadFile(file.path())}}});
+        game.Get<UserData>().ItemAds.clear();
+        game.StartLevel();
+        int lastPage = 0;
+        for (const auto& [page, items] : Json::Deserialize<BookPages>(ReadFile(file.path()))) {
+            lastPage = std::max(lastPage, page);
+            placed += items.size();
+        }
+        for (int spread = 1; spread <= (lastPage + 1) / 2; ++spread) {
+            for (const Ref<ItemDragController>& item : World::Current().FindAll<ItemDragController>()) {
+                if (item->Page != game.Get<GameLevelData>().BookDressUpIndex)
+                    continue;
+                int missed = 0;
+                const std::vector<Vector2> points = OpaquePoints(item->Object());
+                checked += points.empty() ? 0 : 1;
+                for (const Vector2 point : points) {
+                    const Vector2 screen = game.ToScreen(point);
+                    Physics2D& physics = Physics2D::Current();
+                    const bool isCovered = physics.isCoveredByUi && physics.isCoveredByUi(screen);
+                    const RaycastHit2D hit = physics.Raycast(point);
+                    missed += isCovered || !hit || &hit.collider->Object() != &item->Object() ? 1 : 0;
+                }
+                if (missed > 0)
+                    faults.push_back(fmt::format("{}: spread {}: {} of {} presses on '{}' miss it",
+                                                 file.path().filename().string(), spread, missed, points.size(),
+                                                 item->ItemName()));
+            }
+            // Along the bottom edge, where nothing can be hit.
+            game.Drag({360, 12}, {260, 12}, 2);
+            game.RunFor(1.2);
+        }
+    }
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_EQ(checked, placed);
 }
 
 /// A shipped table with `rows` added at its end.

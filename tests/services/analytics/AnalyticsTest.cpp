@@ -107,6 +107,7 @@ TEST_F(AnalyticsTest, AnIgnoredEventStillDeliversThePropertiesThatChanged) {
     properties.UserId.Set("abc");
     properties.UserId.Set("abc");
     properties.UserId.Set(std::nullopt);
+    properties.Set("UserId", std::optional<std::string>());
     properties.Set("LevelMax", 4);
     Analytics().Track(ServiceStatus{});
     properties.Set("level_max", 4);

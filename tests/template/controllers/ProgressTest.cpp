@@ -94,14 +94,19 @@ TEST_F(Progress, SettingsFeaturesAndTheSessionCountSurviveARelaunch) {
 }
 
 TEST_F(Progress, ADamagedRecordKeepsItsDefaultsWhileTheOthersLoad) {
-    settings.preferences = std::make_shared<Preferences>(
-        Preferences::Values{{"LD-KandrelUserLevelData", R"({"CurrentLevel":7,"LevelToLevelData":"torn"})"},
-                            {"LD-KandrelGameSessionData", R"({"OpenTime":4})"}});
-    Launch();
-    EXPECT_THAT(app->log.TakeErrors(),
-                testing::ElementsAre(testing::HasSubstr("Failed to load data LD-KandrelUserLevelData")));
-    EXPECT_EQ(Levels().CurrentLevel(), 1);
-    EXPECT_EQ(Get<KandrelGameSessionDataController>().OpenTime(), 5);
+    for (const std::string levels :
+         {R"({"CurrentLevel":7,"LevelToLevelData":"torn"})", R"({"CurrentLevel":0})", R"({"CurrentLevel":-1})"}) {
+        SCOPED_TRACE(levels);
+        app.reset();
+        settings.preferences = std::make_shared<Preferences>(Preferences::Values{
+            {"LD-KandrelUserLevelData", levels}, {"LD-KandrelGameSessionData", R"({"OpenTime":4})"}});
+        Launch();
+        EXPECT_THAT(app->log.TakeErrors(),
+                    testing::ElementsAre(testing::HasSubstr("Failed to load data LD-KandrelUserLevelData")));
+        EXPECT_EQ(Levels().CurrentLevel(), 1);
+        EXPECT_EQ(Get<KandrelGameSessionDataController>().OpenTime(), 5);
+        EXPECT_EQ(settings.preferences->Committed().at("LD-KandrelUserLevelData.damaged"), levels);
+    }
 }
 
 TEST_F(Progress, ARecordIsHandedOnlyToItsController) {
