@@ -8,13 +8,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace Quillaro;
     TextAsset file;
     file.text = Fuzzing::TextOf(data, size);
+    BookPages pages;
     try {
-        // What is read is placed: every position must then parse.
-        for (const auto& [page, entries] : ReadPageFile(file)) {
-            for (const BookData& entry : entries)
-                VectorConvertHelper::ParseStringToVector3(entry.OffSet);
-        }
+        pages = ReadPageFile(file);
     } catch (const ContentError&) {
+        return 0;
+    }
+    // What is read is placed: every position must then parse.
+    for (const auto& [page, entries] : pages) {
+        for (const BookData& entry : entries)
+            VectorConvertHelper::ParseStringToVector3(entry.OffSet);
     }
     return 0;
 }

@@ -33,6 +33,7 @@ bool Has(const SceneObject& object) {
 template <class View>
 std::vector<Ref<Button>> DollsOf(const View& view) {
     std::vector<Ref<Button>> buttons;
+    buttons.reserve(view.ListBtnDiary.size());
     for (const auto& choice : view.ListBtnDiary)
         buttons.push_back(choice.btnDoll);
     return buttons;

@@ -24,6 +24,10 @@ std::string Place(const std::vector<std::string>& path) {
     throw Error(fmt::format("The key '{}' is given twice at {}", key, Place(path)));
 }
 
+bool IsCollection(const TypeInfo& type) {
+    return type.kind == List || type.kind == Map;
+}
+
 const char* ExpectedCollection(const TypeInfo& type) {
     return type.kind == Map ? "an object" : "an array";
 }
@@ -222,7 +226,7 @@ public:
             ReadPointer(node, value);
         else if (type.kind == Any)
             type.hold(value.address, ReadAny(node));
-        else if (type.kind == List || type.kind == Map)
+        else if (IsCollection(type))
             ReadCollection(node, value);
         else if (!IsTransient(type))
             ReadMembers(node, value);
@@ -239,10 +243,10 @@ private:
         path.pop_back();
     }
 
-    // A list or a map is never written as null, so null there is not the record.
+    // Null as an entry of a list or a map, or as the whole text, is never written, so it is not the record.
     void ReadNull(ObjectRef value) const {
         const TypeInfo& type = *value.type;
-        if (type.kind == List || type.kind == Map)
+        if (IsCollection(type))
             Fail(ExpectedCollection(type));
         if (type.clear)
             type.clear(value.address);
@@ -314,8 +318,14 @@ private:
         if (!node.is_object())
             Fail("an object");
         for (const auto& [name, child] : node.items()) {
-            if (const MemberInfo* member = object.type->FindMember(name))
-                ReadChild(name, child, member->In(object.address));
+            const MemberInfo* member = object.type->FindMember(name);
+            if (!member)
+                continue;
+            // Stored records may hold a list or a map member as null, which reads as empty.
+            if (const ObjectRef field = member->In(object.address); child.is_null() && IsCollection(*field.type))
+                field.type->clear(field.address);
+            else
+                ReadChild(name, child, field);
         }
     }
 

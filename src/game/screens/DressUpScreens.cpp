@@ -24,12 +24,18 @@ Task<> DressUpScreenPresenter::BindData() {
     });
 
     actionCount = 0;
+    doneAtOnce = false;
     View->BtnDone->Object().SetActive(true);
     View->BtnDone->interactable = false;
     View->BtnStartGame->Object().SetActive(false);
     const auto row = levels.find(levelManager.GetCurrentLevel());
     View->TxtLevelTitle->text = row != levels.end() ? row->second.Title : "";
     return {};
+}
+
+void DressUpScreenPresenter::LightDone() {
+    doneAtOnce = true;
+    View->BtnDone->interactable = true;
 }
 
 void DressUpScreenPresenter::OnDone() {

@@ -25,7 +25,9 @@ public:
         : GameScreenPresenter(signalBus), levels(levels), levelManager(levelManager), sound(sound) {}
 
     Task<> BindData() override;
-    bool IsReadyToNextState() const { return actionCount > 1; }
+    bool IsReadyToNextState() const { return actionCount > 1 || doneAtOnce; }
+    /// Done is lit from now on, with nothing dropped.
+    void LightDone();
 
 private:
     void OnViewReady() override;
@@ -36,6 +38,7 @@ private:
     QuillaroSoundService& sound;
     /// The items dropped on the doll since the screen opened.
     int actionCount = 0;
+    bool doneAtOnce = false;
 
     DESCRIBE(DressUpScreenPresenter, (GameScreenPresenter))
     ATTRIBUTES(DressUpScreenPresenter, ScreenInfoAttribute("DressUpScreenView"))

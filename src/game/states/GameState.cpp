@@ -8,11 +8,12 @@ namespace Quillaro {
 
 Task<> BookState::OpenBook(Scope&, Ref<SceneObject> doll, DollType dollType) {
     book = container->Instantiate(co_await Load(ObjectTemplateName::Book));
-    book->Get<BookController>().BindData(1, dollType);
+    Task<> binding = book->Get<BookController>().BindData(1, dollType);
     if (config->IsLandscape) {
         book->SetPosition({2, -1, 0});
         Tweens::MoveX(visit, doll, -6.5f, 1).SetEase(Ease::Linear);
     }
+    co_await binding;
 }
 
 void BookState::FrameBook() {

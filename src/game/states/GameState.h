@@ -44,7 +44,7 @@ protected:
 /// A state in which a doll is dressed from a book.
 class BookState : public GameState {
 protected:
-    /// Lays the book out for `doll`.
+    /// Lays the book out for `doll`, once its page file is read.
     Task<> OpenBook(Scope& visit, Ref<SceneObject> doll, DollType dollType);
     /// Draws the camera back until it sees both the doll and the book.
     void FrameBook();

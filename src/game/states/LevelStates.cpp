@@ -6,6 +6,7 @@
 #include "game/screens/PlainScreens.h"
 #include "game/screens/WinScreen.h"
 #include "game/services/VectorConvertHelper.h"
+#include "styling/dress_up/BookController.h"
 #include "styling/hand/HandController.h"
 #include "styling/input/PlayerInputSystem.h"
 
@@ -36,7 +37,10 @@ Task<> DressUpState::Run(Scope&) {
     co_await OpenBook(visit, gameData->GirlDollObj, DollType::MainCharacter);
     FrameBook();
     input.SetActiveSystem(true);
-    co_await screens->OpenScreen<DressUpScreenPresenter>();
+    const auto screen = co_await screens->OpenScreen<DressUpScreenPresenter>();
+    // A book that could not be read offers nothing to wear, and must not hold the player here.
+    if (!book->Get<BookController>().HasPages())
+        screen->LightDone();
 }
 
 void DressUpState::OnExit() {

@@ -73,22 +73,14 @@ Task<> ToolEditor::Open() {
 }
 
 Task<> ToolEditor::LayOut(BookPages pages) {
-    std::vector<int> numbers;
-    for (const auto& [number, items] : pages)
-        numbers.push_back(number);
-    std::ranges::sort(numbers);
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        if (numbers[i] != static_cast<int>(i) + 1)
-            throw std::runtime_error(fmt::format("its pages are not numbered 1 to {}", numbers.size()));
-
-    for (const int number : numbers) {
+    for (const auto& [number, entries] : pages) {
         SceneObject& page = AddPage(number);
         // Loaded side by side, placed in the file's order.
         std::vector<AssetHandle<ObjectTemplate>> loads;
-        for (const BookData& entry : pages.at(number))
+        for (const BookData& entry : entries)
             loads.push_back(gameAssets->LoadAssetAsync<ObjectTemplate>(entry.Item));
         for (std::size_t i = 0; i < loads.size(); ++i)
-            Place(page, pages.at(number)[i], co_await loads[i]);
+            Place(page, entries[i], co_await loads[i]);
     }
     Collect();
 }

@@ -19,15 +19,16 @@ void BookController::OnInjected() {
     gameLevelData->ListItemDress.clear();
 }
 
-void BookController::BindData(int index, DollType doll) {
+Task<> BookController::BindData(int index, DollType doll) {
     dollType = doll;
     gameLevelData->BookDressUpIndex = index;
-    InitBook();
-}
-
-Task<> BookController::InitBook() {
     DestroyAllObj();
     co_await InitData();
+    if (HasPages())
+        ShowBook();
+}
+
+Task<> BookController::ShowBook() {
     co_await LayOutSpread();
     if (const auto& left = ListOf(Side::Left); levels->CurrentLevel() <= GameConfig::LastHintLevel && !left.empty())
         tutorialManager->SpawnAndScale(left.back(), hintHandScale);
@@ -37,7 +38,13 @@ Task<> BookController::InitBook() {
 Task<> BookController::InitData() {
     const std::string file =
         dollType == DollType::MainCharacter ? PageFileOf(levelManager->GetCurrentLevel()) : boyPageFile;
-    bookData = ReadPageFile(*co_await gameAssets->LoadAssetAsync<TextAsset>(file));
+    const auto text = co_await gameAssets->LoadAssetAsync<TextAsset>(file);
+    try {
+        bookData = ReadPageFile(*text);
+    } catch (const ContentError&) {
+        Log::Exception(std::current_exception(), DebugName());
+        bookData.clear();
+    }
     maxIndex = static_cast<int>(bookData.size()) / 2;
 }
 

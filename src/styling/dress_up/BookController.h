@@ -10,14 +10,16 @@ namespace Quillaro {
 /// The book of clothes. It shows the spreads of a page file, without the items that are being worn.
 class BookController final : public TurningBook {
 public:
-    /// Opens the book of that doll at spread `index`.
-    void BindData(int index, DollType doll);
+    /// Opens the book of that doll at spread `index`, once its page file is read.
+    Task<> BindData(int index, DollType doll);
+    /// False when the page file could not be read: the book stays empty.
+    bool HasPages() const { return !bookData.empty(); }
 
 private:
     void OnInjected() override;
     std::vector<Placement> PageContents(Side side) override;
 
-    Task<> InitBook();
+    Task<> ShowBook();
     Task<> InitData();
     void OnPlayerSwipe(const PlayerSwipeOrientSignal& swipe);
     void OnDoneAction(const DoneAnAction& done);

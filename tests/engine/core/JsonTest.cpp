@@ -57,6 +57,14 @@ TEST_F(JsonTest, IgnoresUnknownMembersAndKeepsDefaults) {
     EXPECT_TRUE(diary.days.empty());
 }
 
+TEST_F(JsonTest, NullForAListOrAMapMemberEmptiesIt) {
+    Diary diary;
+    diary.days[Mood::Calm] = {1};
+    Json::Read(R"({"days":null,"age":3})", Reflect(diary));
+    EXPECT_TRUE(diary.days.empty());
+    EXPECT_EQ(diary.age, 3);
+}
+
 TEST_F(JsonTest, RefusesWhatIsNotTheRecord) {
     for (const std::string& text : std::vector<std::string>{"", "null", "[]", "{", R"({"age":256})", R"({"age":null})",
                                                             R"({"days":{"Cross":[]}})", R"({"pet":{"$type":"Diary"}})",
@@ -64,17 +72,20 @@ TEST_F(JsonTest, RefusesWhatIsNotTheRecord) {
         EXPECT_THROW(Json::Deserialize<Diary>(text), Json::Error) << text.substr(0, 30);
 }
 
-TEST_F(JsonTest, RefusesAKeyGivenTwiceAndNullForAListOrAMapWithThePlace) {
-    for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
-             {R"({"age":1,"age":2})", "The key 'age' is given twice at '/'"},
-             {R"({"days":{"Calm":[1],"Giddy":[],"Calm":[2]}})", "The key 'Calm' is given twice at '/days'"},
-             {R"({"days":{"Giddy":[],"7":[]}})", "The key '7' is given twice at '/days'"},
-             {R"({"later":[{},{"x":1,"x":2}]})", "The key 'x' is given twice at '/later/1'"},
-             {R"({"days":null})", "Expected an object at '/days'"},
-             {R"({"days":{"Calm":null}})", "Expected an array at '/days/Calm'"}})
-        EXPECT_THAT([&] { Json::Deserialize<Diary>(text); },
-                    testing::ThrowsMessage<Json::Error>(testing::StrEq(message)))
-            << text;
+TEST_F(JsonTest, RefusesAKeyGivenTwiceAndNullInPlaceOfAListOrAMapWithThePlace) {
+    using Shelves = std::vector<OrderedMap<std::string, std::vector<int>>>;
+    const std::function<void(const std::string&)> read[] = {[](const auto& text) { Json::Deserialize<Diary>(text); },
+                                                            [](const auto& text) { Json::Deserialize<Shelves>(text); }};
+    for (const auto& [reader, text, message] : std::vector<std::tuple<int, std::string, std::string>>{
+             {0, R"({"age":1,"age":2})", "The key 'age' is given twice at '/'"},
+             {0, R"({"days":{"Calm":[1],"Giddy":[],"Calm":[2]}})", "The key 'Calm' is given twice at '/days'"},
+             {0, R"({"days":{"Giddy":[],"7":[]}})", "The key '7' is given twice at '/days'"},
+             {0, R"({"later":[{},{"x":1,"x":2}]})", "The key 'x' is given twice at '/later/1'"},
+             {0, R"({"days":{"Calm":null}})", "Expected an array at '/days/Calm'"},
+             {1, "null", "Expected an array at '/'"},
+             {1, R"([{},null])", "Expected an object at '/1'"},
+             {1, R"([{"a":[1],"b":null}])", "Expected an array at '/0/b'"}})
+        EXPECT_THAT([&] { read[reader](text); }, testing::ThrowsMessage<Json::Error>(testing::StrEq(message))) << text;
 }
 
 TEST_F(JsonTest, LeavesOutLoops) {

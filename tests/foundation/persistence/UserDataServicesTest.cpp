@@ -77,10 +77,9 @@ TEST(UserDataServices, RecordsSurviveARelaunchAfterAPauseOrAQuit) {
 TEST(UserDataServices, ADamagedRecordIsSetAsideAndTheOthersLoad) {
     const std::string tooLarge =
         fmt::format(R"({{"Name":"{}"}})", std::string(BaseHandleUserDataServices::MaxRecordBytes, 'a'));
-    for (const std::string& text :
-         {std::string("null"), std::string("[1]"), std::string(R"({"Coins":3,"Na)"),
-          std::string(R"({"Coins":3,"Levels":"many"})"), std::string(R"({"Coins":3,"Levels":null})"),
-          std::string(R"({"Coins":3,"Friend":{"$type":"Cat"}})"), tooLarge}) {
+    for (const std::string& text : {std::string("null"), std::string("[1]"), std::string(R"({"Coins":3,"Na)"),
+                                    std::string(R"({"Coins":3,"Levels":"many"})"),
+                                    std::string(R"({"Coins":3,"Friend":{"$type":"Cat"}})"), tooLarge}) {
         SCOPED_TRACE(text.substr(0, 30));
         const auto store = std::make_shared<Preferences>(
             Preferences::Values{{"LD-Wallet", text}, {"LD-SoundSetting", R"({"SoundValue":{"Value":0.5}})"}});
@@ -100,7 +99,7 @@ TEST(UserDataServices, ADamagedRecordIsSetAsideAndTheOthersLoad) {
 
 TEST(UserDataServices, ARecordOfAnotherVersionStillLoads) {
     FoundationApp app(
-        On(std::make_shared<Preferences>(Preferences::Values{{"LD-Wallet", R"({"Gems":1,"Coins":3,"Levels":[]})"}})));
+        On(std::make_shared<Preferences>(Preferences::Values{{"LD-Wallet", R"({"Gems":1,"Coins":3,"Levels":null})"}})));
     const auto wallet = Load<Wallet>(app);
     EXPECT_EQ(wallet->Coins, 3);
     EXPECT_EQ(wallet->Name, "Mavi");

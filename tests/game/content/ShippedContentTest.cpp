@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                {boysBook, R"({"1": [{"Item": "BoyShirt_Stray", "OffSet": "0|0|0"}], "2": []})"}},
               {"Boy_DressUp.txt: page 1: 'BoyShirt_Stray' has no row in ItemOffsetBlueprint.csv"}},
         Fault{"APageFileIsNotExactlyTheFormat",
-              {{boysBook, R"({"1": [], "1": []})"}},
+              {{boysBook, R"({"1": [], "2": [], "1": []})"}},
               {"Boy_DressUp.txt: The key '1' is given twice at '/'"}},
         Fault{"AnItemHasNoBone",
               {{"QuillaroBase/Dolls/DressUp_Boy_View.yaml",

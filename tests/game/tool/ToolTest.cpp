@@ -333,9 +333,9 @@ TEST(ToolTest, TheAuthorsOperationsCollectRenameReportAndClear) {
     EXPECT_THAT(lines[0], HasSubstr("1"));
     EXPECT_THAT(lines[2], HasSubstr("-3|-4.1|0"));
     EXPECT_THAT(lines[3], HasSubstr("----"));
-    EXPECT_THAT(lines[4 * 3], HasSubstr("2")); // Page 4 lies in the second spread.
-    EXPECT_THAT(lines[4 * 3 + 1], HasSubstr("4"));
-    EXPECT_THAT(lines[4 * 3 + 2], HasSubstr("3|-4.1|0"));
+    EXPECT_THAT(lines[std::size_t{4} * 3], HasSubstr("2")); // Page 4 lies in the second spread.
+    EXPECT_THAT(lines[std::size_t{4} * 3 + 1], HasSubstr("4"));
+    EXPECT_THAT(lines[std::size_t{4} * 3 + 2], HasSubstr("3|-4.1|0"));
 
     root.EnableAll();
     EXPECT_TRUE(std::ranges::all_of(root.listPage, [](const auto& page) { return page->Object().IsActiveSelf(); }));

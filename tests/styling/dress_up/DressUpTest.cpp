@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "game/data/BookData.h"
 #include "game/states/BoyStates.h"
+#include "game/states/LevelStates.h"
 #include "styling/StylingApp.h"
 
 namespace Quillaro {
@@ -181,18 +182,27 @@ TEST(DressUp, AnItemWithoutATemplateIsLoggedAndLeavesInputOn) {
     ExpectNothingHeld(app);
 }
 
-TEST(DressUp, ABookThatIsNotAPageFileIsAContentErrorThatNamesTheFile) {
+TEST(DressUp, ABookThatIsNotAPageFileIsAContentErrorThatNamesTheFileAndDoneLetsThePlayerOn) {
     for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
              {"null", "Expected an object at '/'"},
              {"[1,2,3]", "Expected an object at '/'"},
              {R"({"1":[],"2":[],"4":[],"5":[]})", R"(Expected page "3" at '/4')"}}) {
+        SCOPED_TRACE(text);
         auto settings = WithBook();
         settings.files["DressUp_Level_1.txt"] = text;
         StylingApp app(settings);
+        const auto& view = app.WaitForScreen<DressUpScreenPresenter>();
         const auto errors = app.log.TakeErrors();
         EXPECT_THAT(errors, testing::AllOf(testing::Not(testing::IsEmpty()),
-                                           testing::Each(HasSubstr("DressUp_Level_1.txt: " + expected))))
-            << text;
+                                           testing::Each(HasSubstr("DressUp_Level_1.txt: " + expected))));
+        EXPECT_TRUE(app.Level().ListLeft.empty() && app.Level().ListRight.empty());
+        app.Tap(EventSystem::FindTapPoint(view.BtnDone->Object()).value());
+        app.RunFor(3);
+        EXPECT_TRUE(app.IsIn<MakeUpState>());
+        app.Fire<CanStartGameSignal>();
+        app.Click(view.BtnStartGame);
+        EXPECT_TRUE(app.IsIn<GamePlayState>());
+        EXPECT_THAT(app.log.TakeErrors(), testing::IsEmpty());
     }
 }
 
