@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <sys/resource.h>
 
 #include "playtest/Monkey.h"
 #include "playtest/Referee.h"
@@ -33,13 +32,8 @@ void AddOptions(CLI::App& parser, Options& options) {
     parser.add_option("--monkey", options.monkey, "Random gestures to spread through the run")
         ->check(CLI::NonNegativeNumber)
         ->option_text("N");
+    parser.add_flag("--drawn", options.drawn, "Draw every frame with OpenGL, as in a window, though none is shown");
     parser.add_flag("--verbose", options.verbose, "Print every touch, every slow frame and the game's whole log");
-}
-
-double PeakMib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 /// Until the diary lies open after the last level. False when the game got stuck before that.

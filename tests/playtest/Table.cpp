@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include <sys/resource.h>
+
 #include "apps/launch/Launch.h"
 #include "platform/common/SqlitePreferences.h"
 
@@ -22,6 +24,12 @@ double ThreadMilliseconds() {
 void Report(std::string_view line) {
     fmt::print("{}\n", line);
     std::fflush(stdout);
+}
+
+double PeakMib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 void FrameTimes::Add(double milliseconds) {
@@ -52,6 +60,7 @@ Table::Table(const Options& options)
                                 .calendar = Calendar::Simulation{DateTime::From(2024, 5, 1, std::chrono::hours(10))}}),
       dice(options.seed) {
     machine.window.size = options.size;
+    machine.window.isShown = options.drawn;
     // Without remote values, every kind of ad is on.
     Launch::Start(app, {.remoteConfig = scratch.Write("remote.json", "{}")});
 }
@@ -61,7 +70,8 @@ void Table::Frame(double seconds) {
     const double start = ThreadMilliseconds();
     app.Frame(seconds);
     // Nobody sees this window, so the app skips the part of drawing that comes before OpenGL.
-    Rendering::Current().BuildBatch();
+    if (!options.drawn)
+        Rendering::Current().BuildBatch();
     const double milliseconds = ThreadMilliseconds() - start;
     frames.Add(milliseconds);
     if (milliseconds > 4)

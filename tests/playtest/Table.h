@@ -20,11 +20,15 @@ struct Options {
     /// Empty for no pictures.
     std::filesystem::path shotsFolder;
     int monkey = 0;
+    /// Every frame drawn, as in a window, for what the graphics device holds.
+    bool drawn = false;
     bool verbose = false;
 };
 
 /// One line of the report, written at once so that it survives a kill.
 void Report(std::string_view line);
+/// The most memory that this process has held so far.
+double PeakMib();
 
 /// How long the frames took, in a fixed amount of memory.
 class FrameTimes {
