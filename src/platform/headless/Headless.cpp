@@ -87,6 +87,9 @@ public:
     void Draw(const DrawList& list) override {
         OffscreenContext::Shared().Resize(window.Size());
         Gl().Draw(list);
+        // A window's swap would hand the frame over. Without one, software OpenGL gathers frame after frame, and
+        // every picture that they draw with.
+        glFlush();
     }
     Pixels ReadPixels() override { return Gl().ReadPixels(); }
 
