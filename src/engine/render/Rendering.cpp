@@ -19,6 +19,7 @@ void Rendering::Present() {
     if (device.window.IsVisible()) {
         Submit();
         device.window.Present();
+        resident.EndFrame();
     }
 }
 
@@ -96,13 +97,17 @@ void Rendering::Submit() {
     decodingBytes.assign(runs.size(), 0);
     std::size_t ahead = 0;
     std::size_t next = 0;
+    std::size_t firstVertex = 0;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         for (; next < runs.size() && (next <= i || ahead < DecodeAhead); ++next) {
             if (runs[next].texture)
                 ahead += decodingBytes[next] = runs[next].texture->Prefetch();
         }
         const QuadBatch::Run& run = runs[i];
-        commands.push_back({run.texture ? run.texture->Upload(discarded) : TextureId::White, run.clip, run.quadCount});
+        const auto quads = batch.Vertices().subspan(firstVertex, run.quadCount * 4);
+        commands.push_back(
+            {run.texture ? resident.Draw(run.texture, quads) : TextureId::White, run.clip, run.quadCount});
+        firstVertex += quads.size();
         ahead -= decodingBytes[i];
     }
     CurrentDevice().graphics.Draw({background, batch.Vertices(), commands});

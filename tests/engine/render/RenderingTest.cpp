@@ -184,6 +184,77 @@ TEST(Sprite, ManyNewPicturesInOneFrameAreAllDrawnAndADamagedOneIsReported) {
     }
 }
 
+/// Columns one pixel wide, in two colours, in a file of its own; the stage's tile shows it.
+struct ColumnsOnFile {
+    explicit ColumnsOnFile(Stage& stage, Pixel odd = white) : stage(stage) {
+        built.Write("sprites.json", R"({"Columns": {"size": [256, 256], "pivot": [128, 128]}})");
+        Write(odd);
+        AssetDatabase::Current().Mount(built.Path());
+        sprite = AssetDatabase::Current().Load<Sprite>("Columns");
+        stage.root->Find("Tile")->Get<SpriteRenderer>().sprite = sprite;
+    }
+
+    static Pixels Picture(Pixel odd) {
+        Pixels columns({256, 256});
+        for (int row = 0; row < 256; ++row)
+            for (int column = 0; column < 256; ++column)
+                columns.At(column, row) = column % 2 ? odd : Pixel{0, 0, 0, 255};
+        return columns;
+    }
+    void Write(Pixel odd) { stage.machine.decoders.WritePng(Picture(odd), built.Path() / "Sprites/Columns.png"); }
+
+    Stage& stage;
+    Testing::TempFolder built;
+    std::shared_ptr<Sprite> sprite;
+};
+
+TEST(Texture, APictureFromAFileSendsOnlyTheMipmapsThatItsDrawingReadsAndLooksTheSame) {
+    // Above, the picture from the file; below, the same from memory, which keeps every mipmap.
+    Stage stage("\n  Tile: {SpriteRenderer: {}, position: [0, 2.4]}\n  Twin: {SpriteRenderer: {}, position: [0, -2.4]}",
+                ColumnsOnFile::Picture(white));
+    const ColumnsOnFile columns(stage);
+    const std::size_t everyMipmap = 256 * 256 * 4 * 4 / 3 + 1;
+    // From small to large, so that the device's copy has to grow; turned, so that it is not the edges that count.
+    const std::pair<float, std::size_t> cases[] = {
+        {1 / 40.0f, everyMipmap / 60}, {1 / 12.0f, everyMipmap / 12}, {1 / 6.0f, everyMipmap / 4}};
+    for (const auto& [scale, mostBytes] : cases) {
+        for (const char* name : {"Tile", "Twin"}) {
+            SceneObject& tile = *stage.root->Find(name);
+            tile.localScale = {scale, scale, 1};
+            tile.localRotation = {0, 0, 30};
+        }
+        const Pixels frame = stage.Capture();
+        EXPECT_LE(columns.sprite->texture->DeviceBytes(), mostBytes) << scale;
+        EXPECT_GT(columns.sprite->texture->DeviceBytes(), 0u) << scale;
+        const int half = frame.size.y / 2;
+        int differing = 0;
+        for (int row = 0; row < half; ++row)
+            for (int column = 0; column < frame.size.x; ++column)
+                differing += frame.At(column, row) != frame.At(column, row + half);
+        EXPECT_EQ(differing, 0) << scale;
+    }
+}
+
+TEST(Texture, APictureNotDrawnForAWhileGivesBackItsDeviceCopyAndIsReadAgainWhenDrawn) {
+    const std::pair<std::uint64_t, unsigned> cases[] = {{ResidentTextures::idleFrames / 2, 0xffffff},
+                                                        {ResidentTextures::idleFrames + 1, 0x00ff00}};
+    for (const auto& [hiddenFrames, expected] : cases) {
+        Stage stage("\n  Tile: {SpriteRenderer: {}, scale: [4, 4, 1]}");
+        ColumnsOnFile columns(stage);
+        stage.machine.window.isShown = true;
+        stage.Step();
+        EXPECT_GT(columns.sprite->texture->DeviceBytes(), 0u);
+
+        stage.root->Find("Tile")->SetActive(false);
+        stage.Step(int(hiddenFrames));
+        EXPECT_EQ(columns.sprite->texture->DeviceBytes() > 0, expected == 0xffffff) << hiddenFrames;
+        // Only a picture that was read again shows what the file holds now.
+        columns.Write(green);
+        stage.root->Find("Tile")->SetActive(true);
+        EXPECT_EQ(stage.Rgb({0.01f, 0}) | stage.Rgb({-0.03f, 0}), expected) << hiddenFrames;
+    }
+}
+
 TEST(Sprite, AShrunkPictureIsSampledFromItsMipmaps) {
     // Columns one pixel wide, drawn a twelfth as wide: without mipmaps each screen pixel would pick a column or two.
     Pixels columns({240, 240});
