@@ -59,7 +59,8 @@ struct Texture::File {
     std::string error;
 };
 
-Texture::Texture(Pixels pixels, Mipmaps mipmaps) : size(pixels.size), levels(Levels(std::move(pixels), mipmaps)) {
+Texture::Texture(Pixels pixels, Mipmaps mipmaps, TextureFormat format)
+    : size(pixels.size), format(format), levels(Levels(std::move(pixels), mipmaps)) {
     levelCount = int(levels.size());
 }
 
@@ -119,7 +120,7 @@ void Texture::Create(int level, const std::shared_ptr<DiscardedTextures>& whenDo
         prefetched = false;
     }
     firstLevel = std::clamp(level, 0, int(levels.size()) - 1);
-    id = device.graphics.CreateTexture(std::span(levels).subspan(firstLevel));
+    id = device.graphics.CreateTexture(std::span(levels).subspan(firstLevel), format);
     levels = {};
     discarded = whenDone;
 }
@@ -160,7 +161,7 @@ std::size_t Texture::DeviceBytes() const {
     std::size_t bytes = 0;
     for (int level = firstLevel; id && level < levelCount; ++level) {
         const PixelSize shrunk = glm::max(PixelSize(size.x >> level, size.y >> level), 1);
-        bytes += std::size_t(shrunk.x) * shrunk.y * sizeof(Pixel);
+        bytes += std::size_t(shrunk.x) * shrunk.y * (format == TextureFormat::Coverage ? 1 : sizeof(Pixel));
     }
     return bytes;
 }

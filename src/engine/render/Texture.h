@@ -27,7 +27,7 @@ public:
     /// Mipmaps keep a picture smooth far below its size. Only a texture without them can be patched.
     enum class Mipmaps { Full, None };
 
-    explicit Texture(Pixels pixels, Mipmaps mipmaps = Mipmaps::Full);
+    explicit Texture(Pixels pixels, Mipmaps mipmaps = Mipmaps::Full, TextureFormat format = TextureFormat::Colour);
     /// Leaves the file unread until the texture is about to be drawn, so that a picture that is loaded but not shown
     /// costs no memory.
     Texture(std::filesystem::path file, PixelSize size, Mipmaps mipmaps = Mipmaps::Full);
@@ -62,6 +62,7 @@ private:
 
     PixelSize size;
     int levelCount = 1;
+    TextureFormat format = TextureFormat::Colour;
     /// Shared with the worker that decodes it, which may finish after the texture is gone.
     std::shared_ptr<File> file;
     bool prefetched = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "platform/Prelude.h"
 
 namespace Platform {
@@ -18,7 +20,7 @@ public:
     GlGraphics();
     ~GlGraphics() override;
 
-    TextureId CreateTexture(std::span<const Pixels> levels) override;
+    TextureId CreateTexture(std::span<const Pixels> levels, TextureFormat format) override;
     void UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) override;
     void DestroyTexture(TextureId texture) override;
     void Draw(const DrawList& list) override;
@@ -27,6 +29,8 @@ public:
     Viewport viewport;
 
 private:
+    /// Into the bound texture, all four channels or only alpha.
+    static void Upload(bool alphaOnly, int level, PixelSize topLeft, const Pixels& pixels);
     void ReserveIndices(std::size_t quadCount);
     void Clip(const std::optional<Rect>& clip) const;
 
@@ -37,6 +41,8 @@ private:
     int screenSizeUniform = 0;
     std::size_t indexedQuads = 0;
     TextureId white{};
+    /// The textures that keep only their pixels' alpha.
+    std::unordered_set<unsigned> coverage;
 };
 
 } // namespace Platform

@@ -79,7 +79,9 @@ class OffscreenGraphics final : public Graphics {
 public:
     explicit OffscreenGraphics(const Window& window) : window(window) {}
 
-    TextureId CreateTexture(std::span<const Pixels> levels) override { return Gl().CreateTexture(levels); }
+    TextureId CreateTexture(std::span<const Pixels> levels, TextureFormat format) override {
+        return Gl().CreateTexture(levels, format);
+    }
     void UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) override {
         Gl().UpdateTexture(texture, topLeft, pixels);
     }

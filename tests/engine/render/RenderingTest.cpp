@@ -208,6 +208,16 @@ struct ColumnsOnFile {
     std::shared_ptr<Sprite> sprite;
 };
 
+/// How many pixels of the frame's upper half differ from those below them.
+int DifferingHalves(const Pixels& frame) {
+    const int half = frame.size.y / 2;
+    int differing = 0;
+    for (int row = 0; row < half; ++row)
+        for (int column = 0; column < frame.size.x; ++column)
+            differing += frame.At(column, row) != frame.At(column, row + half);
+    return differing;
+}
+
 TEST(Texture, APictureFromAFileSendsOnlyTheMipmapsThatItsDrawingReadsAndLooksTheSame) {
     // Above, the picture from the file; below, the same from memory, which keeps every mipmap.
     Stage stage("\n  Tile: {SpriteRenderer: {}, position: [0, 2.4]}\n  Twin: {SpriteRenderer: {}, position: [0, -2.4]}",
@@ -223,15 +233,9 @@ TEST(Texture, APictureFromAFileSendsOnlyTheMipmapsThatItsDrawingReadsAndLooksThe
             tile.localScale = {scale, scale, 1};
             tile.localRotation = {0, 0, 30};
         }
-        const Pixels frame = stage.Capture();
+        EXPECT_EQ(DifferingHalves(stage.Capture()), 0) << scale;
         EXPECT_LE(columns.sprite->texture->DeviceBytes(), mostBytes) << scale;
         EXPECT_GT(columns.sprite->texture->DeviceBytes(), 0u) << scale;
-        const int half = frame.size.y / 2;
-        int differing = 0;
-        for (int row = 0; row < half; ++row)
-            for (int column = 0; column < frame.size.x; ++column)
-                differing += frame.At(column, row) != frame.At(column, row + half);
-        EXPECT_EQ(differing, 0) << scale;
     }
 }
 
@@ -253,6 +257,30 @@ TEST(Texture, APictureNotDrawnForAWhileGivesBackItsDeviceCopyAndIsReadAgainWhenD
         stage.root->Find("Tile")->SetActive(true);
         EXPECT_EQ(stage.Rgb({0.01f, 0}) | stage.Rgb({-0.03f, 0}), expected) << hiddenFrames;
     }
+}
+
+TEST(Texture, AWhitePictureKeptAsCoverageDrawsAsInColourInAQuarterOfTheMemory) {
+    // Above, kept as coverage; below, in colour. Both tinted, and patched in an odd width.
+    Stage stage("\n  Tile: {SpriteRenderer: {color: '#ff8040'}, position: [0, 2.4]}"
+                "\n  Twin: {SpriteRenderer: {color: '#ff8040'}, position: [0, -2.4]}");
+    Pixels picture({200, 200});
+    for (int row = 0; row < 200; ++row)
+        for (int column = 0; column < 200; ++column) {
+            const auto alpha = static_cast<std::uint8_t>(row + column);
+            picture.At(column, row) = {alpha, alpha, alpha, alpha};
+        }
+    const std::pair<const char*, TextureFormat> tiles[] = {{"Tile", TextureFormat::Coverage},
+                                                           {"Twin", TextureFormat::Colour}};
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const auto& [name, format] : tiles) {
+        textures.push_back(std::make_shared<Texture>(picture, Texture::Mipmaps::None, format));
+        stage.root->Find(name)->Get<SpriteRenderer>().sprite = std::make_shared<Sprite>(textures.back());
+    }
+    EXPECT_EQ(DifferingHalves(stage.Capture()), 0);
+    for (const auto& texture : textures)
+        texture->Patch({20, 41}, Pixels({37, 23}, {200, 200, 200, 200}));
+    EXPECT_EQ(DifferingHalves(stage.Capture()), 0);
+    EXPECT_EQ(textures[0]->DeviceBytes() * 4, textures[1]->DeviceBytes());
 }
 
 TEST(Sprite, AShrunkPictureIsSampledFromItsMipmaps) {
@@ -285,6 +313,17 @@ TEST(Label, SitsOnItsBaselineAtEverySizeWithItsOutlineAround) {
         EXPECT_LT(glm::distance(outlined.Center(), plain.Center()), 1.5f) << em;
         EXPECT_NEAR(outlined.Size().x - plain.Size().x, em * 20, 3) << em;
     }
+}
+
+TEST(Label, IsDrawnInItsColourFromAnAtlasOfOneChannel) {
+    Stage stage("\n  Text: {Label: {text: '<color=#ff8000>H', fontSize: 3, size: [9, 9]}}");
+    const Pixels frame = stage.Capture();
+    // Fully covered, it is the label's colour; at its edges, that colour fading to black.
+    EXPECT_TRUE(std::ranges::any_of(frame.data, [](Pixel pixel) { return pixel.r == 255 && pixel.g == 128; }));
+    EXPECT_TRUE(
+        std::ranges::all_of(frame.data, [](Pixel pixel) { return pixel.b == 0 && pixel.g <= pixel.r / 2 + 1; }));
+    const std::shared_ptr<Texture> page = Font::Default()->GlyphFor('H', 300).page;
+    EXPECT_EQ(page->DeviceBytes(), std::size_t(page->Size().x) * page->Size().y);
 }
 
 TEST(Label, KeepsDrawingWhenItsAtlasStartsOver) {
