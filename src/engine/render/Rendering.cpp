@@ -19,7 +19,6 @@ void Rendering::Present() {
     if (device.window.IsVisible()) {
         Submit();
         device.window.Present();
-        resident.EndFrame();
     }
 }
 
@@ -91,6 +90,9 @@ void Rendering::Emit(const Item& item, const Affine& worldToScreen) {
 
 void Rendering::Submit() {
     commands.clear();
+    // Pictures age by the frames built, whether or not the graphics draw each: a frame that shows what the screen
+    // already shows still shows its pictures.
+    resident.StartFrame();
     const auto runs = BuildBatch().Runs();
     // Pictures shown for the first time are decoded side by side, but only so far ahead of their upload that a screen
     // full of new pictures is never decoded all at once.

@@ -173,7 +173,7 @@ TextureId ResidentTextures::Draw(const std::shared_ptr<Texture>& texture, std::s
     return texture->Upload(discarded, quads);
 }
 
-void ResidentTextures::EndFrame() {
+void ResidentTextures::StartFrame() {
     std::erase_if(textures, [&](const std::weak_ptr<Texture>& held) {
         const std::shared_ptr<Texture> texture = held.lock();
         if (texture && frame - texture->lastDrawn >= idleFrames)

@@ -86,7 +86,8 @@ public:
 
     /// Uploads what drawing `quads` needs of the texture, this frame.
     TextureId Draw(const std::shared_ptr<Texture>& texture, std::span<const Vertex> quads);
-    void EndFrame();
+    /// Gives back the device copies that the frames before have not drawn for `idleFrames`, and starts a frame.
+    void StartFrame();
 
 private:
     std::shared_ptr<DiscardedTextures> discarded;
