@@ -89,9 +89,9 @@ public:
     void Draw(const DrawList& list) override {
         OffscreenContext::Shared().Resize(window.Size());
         Gl().Draw(list);
-        // A window's swap would hand the frame over. Without one, software OpenGL gathers frame after frame, and
-        // every picture that they draw with.
-        glFlush();
+        // A window's swap hands the frame over and waits for it. Without that, software OpenGL gathers frames that
+        // are still being drawn, and every picture that they draw with.
+        glFinish();
     }
     Pixels ReadPixels() override { return Gl().ReadPixels(); }
 
