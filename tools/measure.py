@@ -6,11 +6,13 @@ The window figures come from the real game under Xvfb, with SDL's X11 driver and
 a fresh data folder. Needs Xvfb, xdotool and strace. Run it on a quiet machine: other work inflates every time."""
 
 import argparse
+import contextlib
 import json
 import os
 import pty
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -28,6 +30,8 @@ LOADING_SCREEN = "LoadingScreenView"
 STILL_AFTER = 15
 # One file of the game, to be touched for a rebuild.
 GAME_FILE = "src/game/states/LevelStates.cpp"
+# A drag-and-dress game that a desktop user might pick instead, as Debian installs it.
+PEER = "/usr/games/ktuberling"
 
 
 class Figures:
@@ -243,36 +247,50 @@ def measure_window(arguments, figures):
             game.quit()
 
 
-def peer_still_share(display, seconds):
-    """The peer, a drag-and-dress game of the desktop, on its first screen: the share of a core that it uses from
-    STILL_AFTER seconds after its start. Installs it first if it is missing."""
-    # Debian puts its games outside the usual path.
-    peer_path = f"{os.environ.get('PATH', '')}:/usr/games"
-    if not shutil.which("ktuberling", path=peer_path):
+@contextlib.contextmanager
+def running_peer(display):
+    """The peer, a drag-and-dress game of the desktop, started as a desktop session would start it, for as long as
+    the `with` lasts: its process id. Installs it first if it is missing."""
+    if not Path(PEER).exists():
         as_root = [] if os.geteuid() == 0 else ["sudo"]
         subprocess.run([*as_root, "apt-get", "install", "-y", "-qq", "--no-install-recommends", "ktuberling", "dbus"],
                        env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"), check=True, stdout=subprocess.DEVNULL)
-    environment = dict(os.environ, DISPLAY=display.name, PATH=peer_path, LIBGL_ALWAYS_SOFTWARE="1",
-                       QT_QPA_PLATFORM="xcb")
+    environment = dict(os.environ, DISPLAY=display.name, QT_QPA_PLATFORM="xcb", LIBGL_ALWAYS_SOFTWARE="1")
     environment.pop("WAYLAND_DISPLAY", None)
     with tempfile.TemporaryDirectory() as home:
-        session = subprocess.Popen(["dbus-run-session", "ktuberling"], env=dict(environment, HOME=home),
+        session = subprocess.Popen(["dbus-run-session", PEER], env=dict(environment, HOME=home),
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            start = time.monotonic()
-            peer = None
-            while peer is None and time.monotonic() - start < 10:
-                time.sleep(0.1)
-                found = subprocess.run(["pgrep", "-P", str(session.pid), "-x", "ktuberling"], capture_output=True,
-                                       text=True)
-                peer = found.stdout.split()[0] if found.stdout.split() else None
-            if peer is None:
-                raise RuntimeError("the peer did not start")
-            time.sleep(max(STILL_AFTER - (time.monotonic() - start), 0))
-            return processor_share(peer, seconds)
+            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "ktuberling"],
+                           env=environment, capture_output=True, timeout=60, check=True)
+            yield next(pid for pid in map(int, filter(str.isdigit, os.listdir("/proc")))
+                       if _parent(pid) == session.pid and Path(f"/proc/{pid}/comm").read_text().strip() == "ktuberling")
         finally:
             session.terminate()
             session.wait()
+
+
+def _parent(pid):
+    try:
+        return int(Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[1])
+    except (OSError, ValueError):
+        return None
+
+
+def peer_still_share(display, seconds):
+    """The peer on its first screen: the share of a core that it uses from STILL_AFTER seconds after its start."""
+    start = time.monotonic()
+    with running_peer(display) as peer:
+        time.sleep(max(STILL_AFTER - (time.monotonic() - start), 0))
+        return processor_share(peer, seconds)
+
+
+def peer_peak(display):
+    """The peak memory of the peer at its first screen."""
+    with running_peer(display) as peer:
+        time.sleep(3)
+        text = Path(f"/proc/{peer}/status").read_text()
+        return int(re.search(r"^VmHWM:\s+(\d+) kB", text, re.MULTILINE)[1]) * 1024
 
 
 def measure_still(arguments, figures):
@@ -326,6 +344,38 @@ def measure_drawing(arguments, figures):
     figures.add("drawn frame on two cores, slowest phase, clock", slowest, FRAME_MS, "ms")
 
 
+def measure_peer(arguments, figures):
+    """Peak memory at the first screen beside the peer's, taken in turns under one display: the medians."""
+    program = arguments.build / "bin/quillaro"
+    ours, theirs = [], []
+    with Display() as display, tempfile.TemporaryDirectory() as folder:
+        for run in range(arguments.runs):
+            game, _, _ = first_screen(display, program, f"{folder}/{run}")
+            try:
+                time.sleep(3)
+                ours.append(game.status("VmHWM") / MIB)
+            finally:
+                game.quit()
+            theirs.append(peer_peak(display) / MIB)
+    print(f"  peak memory at the first screen, MiB: ours {sorted(ours)}, the peer's {sorted(theirs)}")
+    figures.add("first screen: our peak memory beyond the peer's", statistics.median(ours) -
+                statistics.median(theirs), 0, "MiB")
+
+
+def measure_session(arguments, figures):
+    """Twelve levels in one session, every frame drawn: the peak after six and what the next six add to it."""
+    run = subprocess.run([arguments.build / "bin/playtest", "--levels", "12", "--draw", "1"], capture_output=True,
+                         text=True)
+    if run.returncode != 0:
+        raise RuntimeError(f"the playtest failed:\n{run.stdout}{run.stderr}")
+    peaks = [float(peak) for peak in re.findall(r"^level \d+ passed: .* at most ([\d.]+) MiB", run.stdout, re.MULTILINE)]
+    if len(peaks) != 12:
+        raise RuntimeError(f"the playtest passed {len(peaks)} levels, not 12:\n{run.stdout}")
+    figures.add("one session, every frame drawn: peak after six levels", peaks[5], 180, "MiB")
+    figures.add("one session, every frame drawn: growth of the peak over the next six", peaks[11] - peaks[5], 1,
+                "MiB")
+
+
 def measure_playtest(arguments, figures):
     """Seven levels by the playtest: its running time and the main thread's time a frame."""
     start = time.monotonic()
@@ -375,8 +425,8 @@ def measure_builds(arguments, figures):
         figures.add("rebuild after touching one game file", build(f"rebuild after touching {GAME_FILE}"), 10, "s")
 
 
-MEASUREMENTS = {"window": measure_window, "still": measure_still, "drawing": measure_drawing,
-                "playtest": measure_playtest, "growth": measure_growth,
+MEASUREMENTS = {"window": measure_window, "still": measure_still, "drawing": measure_drawing, "peer": measure_peer,
+                "session": measure_session, "playtest": measure_playtest, "growth": measure_growth,
                 "builds": measure_builds}
 
 
@@ -385,6 +435,7 @@ def main():
     parser.add_argument("measurements", nargs="*", help=f"which to run (default: all of {', '.join(MEASUREMENTS)})")
     parser.add_argument("--build", type=Path, default=ROOT / "build/release",
                         help="the release build folder (default: build/release)")
+    parser.add_argument("--runs", type=int, default=3, help="how many times to start each game beside the peer")
     parser.add_argument("--minimised-seconds", type=float, default=4, help="how long to watch the minimised game")
     parser.add_argument("--still-seconds", type=float, default=5, help="how long to watch a still screen")
     arguments = parser.parse_args()

@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <sys/resource.h>
 
 #include "playtest/Monkey.h"
 #include "playtest/Referee.h"
@@ -78,12 +77,6 @@ private:
     const Table& table;
     std::map<Phase, Sum> sums;
 };
-
-double PeakMib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
 
 /// Until the diary lies open after the last level. False when the game got stuck before that.
 bool Play(Table& table, const Referee& referee, const Options& options) {

@@ -66,8 +66,8 @@ void Referee::OnPhaseChange() {
 void Referee::OnLevelPassed() {
     Expect(CurrentLevel() == level + 1, "a level was skipped");
     Expect(Coins() == coins + coinsForALevel, fmt::format("the level paid {} coins", Coins() - coins));
-    Report(fmt::format("level {} passed: {} coins, {} objects, {:.1f} MiB", level, Coins(),
-                       World::Current().CountObjects(), ResidentMib()));
+    Report(fmt::format("level {} passed: {} coins, {} objects, {:.1f} MiB, at most {:.1f} MiB so far", level, Coins(),
+                       World::Current().CountObjects(), ResidentMib(), PeakMib()));
     ++levelsDone;
     level = CurrentLevel();
     coins = Coins();

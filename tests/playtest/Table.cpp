@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include <sys/resource.h>
+
 #include "apps/launch/Launch.h"
 #include "platform/common/SqlitePreferences.h"
 
@@ -22,6 +24,12 @@ double Milliseconds(clockid_t clock) {
 void Report(std::string_view line) {
     fmt::print("{}\n", line);
     std::fflush(stdout);
+}
+
+double PeakMib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 void FrameTimes::Add(double milliseconds) {

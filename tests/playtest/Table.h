@@ -27,6 +27,8 @@ struct Options {
 
 /// One line of the report, written at once so that it survives a kill.
 void Report(std::string_view line);
+/// The most memory that this process has held so far.
+double PeakMib();
 
 /// How long the frames took, in a fixed amount of memory.
 class FrameTimes {

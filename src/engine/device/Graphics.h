@@ -19,6 +19,10 @@ struct Vertex {
     bool operator==(const Vertex&) const = default;
 };
 
+/// What the device keeps of a texture's pixels. `Coverage` keeps only their alpha, in a quarter of the memory, and
+/// draws them as white of that alpha: enough for type, which is white until its vertices colour it.
+enum class TextureFormat { Colour, Coverage };
+
 /// A run of quads that share a texture and a scissor rectangle.
 struct DrawCommand {
     TextureId texture = TextureId::White;
@@ -38,7 +42,7 @@ struct DrawList {
 class Graphics : public DeviceInterface {
 public:
     /// `levels` holds the picture and then its mipmaps, if it has any.
-    virtual TextureId CreateTexture(std::span<const Pixels> levels) = 0;
+    virtual TextureId CreateTexture(std::span<const Pixels> levels, TextureFormat format) = 0;
     /// Overwrites an area of a texture that has no mipmaps.
     virtual void UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;

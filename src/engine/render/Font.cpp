@@ -67,7 +67,7 @@ Font::Glyph Font::Pack(GlyphPicture picture, int pixelsPerEm) {
         // A full atlas starts over. The frame being built holds on to the pages that it already uses.
         if (pageCount++ % mostPages == 0)
             glyphs.clear();
-        page = std::make_shared<Texture>(Pixels(PixelSize(pageSide)), Texture::Mipmaps::None);
+        page = std::make_shared<Texture>(Pixels(PixelSize(pageSide)), Texture::Mipmaps::None, TextureFormat::Coverage);
         cursor = {};
         rowHeight = 0;
     }

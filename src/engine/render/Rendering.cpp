@@ -89,19 +89,26 @@ void Rendering::Emit(const Item& item, const Affine& worldToScreen) {
 
 bool Rendering::Submit() {
     commands.clear();
+    // Pictures age by the frames built, whether or not the graphics draw each: a frame that shows what the screen
+    // already shows still shows its pictures.
+    resident.StartFrame();
     const auto runs = BuildBatch().Runs();
     // Pictures shown for the first time are decoded side by side, but only so far ahead of their upload that a screen
     // full of new pictures is never decoded all at once.
     decodingBytes.assign(runs.size(), 0);
     std::size_t ahead = 0;
     std::size_t next = 0;
+    std::size_t firstVertex = 0;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         for (; next < runs.size() && (next <= i || ahead < DecodeAhead); ++next) {
             if (runs[next].texture)
                 ahead += decodingBytes[next] = runs[next].texture->Prefetch();
         }
         const QuadBatch::Run& run = runs[i];
-        commands.push_back({run.texture ? run.texture->Upload(discarded) : TextureId::White, run.clip, run.quadCount});
+        const auto quads = batch.Vertices().subspan(firstVertex, run.quadCount * 4);
+        commands.push_back(
+            {run.texture ? resident.Draw(run.texture, quads) : TextureId::White, run.clip, run.quadCount});
+        firstVertex += quads.size();
         ahead -= decodingBytes[i];
     }
     const bool drawn = CurrentDevice().graphics.Draw({background, batch.Vertices(), commands});

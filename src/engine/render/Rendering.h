@@ -54,6 +54,7 @@ private:
     /// How many bytes of pictures the run at each index started decoding.
     std::vector<std::size_t> decodingBytes;
     std::shared_ptr<DiscardedTextures> discarded = std::make_shared<DiscardedTextures>();
+    ResidentTextures resident{discarded};
 };
 
 } // namespace Engine

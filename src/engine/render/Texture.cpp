@@ -1,5 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include <atomic>
+#include <bit>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -43,20 +47,26 @@ struct Texture::File {
                 error = failure.what();
                 levels = {Pixels({1, 1})};
             }
+            isDecoded = true;
         });
     }
 
     const std::filesystem::path path;
     const Mipmaps mipmaps;
     std::once_flag decoded;
+    std::atomic<bool> isDecoded = false;
     std::vector<Pixels> levels;
     std::string error;
 };
 
-Texture::Texture(Pixels pixels, Mipmaps mipmaps) : size(pixels.size), levels(Levels(std::move(pixels), mipmaps)) {}
+Texture::Texture(Pixels pixels, Mipmaps mipmaps, TextureFormat format)
+    : size(pixels.size), format(format), levels(Levels(std::move(pixels), mipmaps)) {
+    levelCount = int(levels.size());
+}
 
 Texture::Texture(std::filesystem::path path, PixelSize size, Mipmaps mipmaps)
-    : size(size), file(std::make_shared<File>(std::move(path), mipmaps)) {}
+    : size(size), levelCount(mipmaps == Mipmaps::Full ? std::bit_width(unsigned(std::max({size.x, size.y, 1}))) : 1),
+      file(std::make_shared<File>(std::move(path), mipmaps)) {}
 
 Texture::~Texture() {
     if (id)
@@ -64,6 +74,10 @@ Texture::~Texture() {
 }
 
 std::size_t Texture::Prefetch() {
+    return id ? 0 : StartDecoding();
+}
+
+std::size_t Texture::StartDecoding() {
     if (!file || std::exchange(prefetched, true))
         return 0;
     // The decoders outlive the thread pool, which the app stops before it lets go of its device.
@@ -74,23 +88,99 @@ std::size_t Texture::Prefetch() {
     return file->mipmaps == Mipmaps::Full ? bytes * 4 / 3 : bytes;
 }
 
-TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone) {
+TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone, std::span<const Vertex> quads) {
     const Device& device = CurrentDevice();
-    if (!id) {
-        if (file) {
-            file->Decode(device.decoders);
-            if (!file->error.empty())
-                Log::Error(file->error);
-            levels = std::move(file->levels);
-            file.reset();
-        }
-        id = device.graphics.CreateTexture(levels);
-        levels = {};
-        discarded = whenDone;
+    // One larger mipmap than sampling reads is kept, so that growing to twice the size needs nothing new at once.
+    const int read = ReadLevel(quads);
+    const int wanted = std::max(read - 1, 0);
+    if (id && wanted < firstLevel) {
+        // Shown larger than before: the finer mipmaps are read on a worker while the copy on the device still serves,
+        // unless it would already look coarser than it should.
+        StartDecoding();
+        if (read < firstLevel || file->isDecoded)
+            // After this frame, which may have drawn with it already.
+            whenDone->Add(*std::exchange(id, std::nullopt));
     }
+    if (!id)
+        Create(wanted, whenDone);
     for (const auto& [topLeft, area] : std::exchange(patches, {}))
         device.graphics.UpdateTexture(*id, topLeft, area);
     return *id;
+}
+
+void Texture::Create(int level, const std::shared_ptr<DiscardedTextures>& whenDone) {
+    const Device& device = CurrentDevice();
+    if (file) {
+        file->Decode(device.decoders);
+        if (!file->error.empty())
+            Log::Error(file->error);
+        levels = std::move(file->levels);
+        // Undecoded again, for the next time that the device's copy falls short.
+        file = std::make_shared<File>(file->path, file->mipmaps);
+        prefetched = false;
+    }
+    firstLevel = std::clamp(level, 0, int(levels.size()) - 1);
+    id = device.graphics.CreateTexture(std::span(levels).subspan(firstLevel), format);
+    levels = {};
+    discarded = whenDone;
+}
+
+int Texture::ReadLevel(std::span<const Vertex> quads) const {
+    if (!file || levelCount == 1 || quads.empty())
+        return 0;
+    float finest = std::numeric_limits<float>::infinity();
+    for (std::size_t first = 0; first + 3 < quads.size(); first += 4) {
+        const Vertex* corner = &quads[first];
+        const glm::mat2 screen(corner[1].position - corner[0].position, corner[2].position - corner[0].position);
+        if (std::abs(glm::determinant(screen)) < 1e-6f)
+            continue;
+        const Vector2 texels(size);
+        const glm::mat2 picture((corner[1].uv - corner[0].uv) * texels, (corner[2].uv - corner[0].uv) * texels);
+        // Texels a screen pixel in the direction in which the quad shows the most detail: the smaller singular
+        // value of the mapping, which never exceeds what OpenGL chooses its mipmap by.
+        const glm::mat2 perPixel = picture * glm::inverse(screen);
+        const glm::mat2 square = glm::transpose(perPixel) * perPixel;
+        const float trace = square[0][0] + square[1][1];
+        const float spread = std::sqrt(std::max(0.0f, trace * trace - 4 * glm::determinant(square)));
+        finest = std::min(finest, std::sqrt(std::max(0.0f, (trace - spread) / 2)));
+    }
+    if (!(finest > 0) || std::isinf(finest))
+        return 0;
+    // Sampling blends the mipmap at log2 of that, less the shader's half level of bias, with the next smaller one.
+    return std::clamp(static_cast<int>(std::floor(std::log2(finest) - 0.5f)), 0, levelCount - 1);
+}
+
+bool Texture::Release() {
+    if (!id || !file)
+        return false;
+    CurrentDevice().graphics.DestroyTexture(*std::exchange(id, std::nullopt));
+    return true;
+}
+
+std::size_t Texture::DeviceBytes() const {
+    std::size_t bytes = 0;
+    for (int level = firstLevel; id && level < levelCount; ++level) {
+        const PixelSize shrunk = glm::max(PixelSize(size.x >> level, size.y >> level), 1);
+        bytes += std::size_t(shrunk.x) * shrunk.y * (format == TextureFormat::Coverage ? 1 : sizeof(Pixel));
+    }
+    return bytes;
+}
+
+TextureId ResidentTextures::Draw(const std::shared_ptr<Texture>& texture, std::span<const Vertex> quads) {
+    if (texture->lastDrawn == 0)
+        textures.push_back(texture);
+    texture->lastDrawn = frame;
+    return texture->Upload(discarded, quads);
+}
+
+void ResidentTextures::StartFrame() {
+    std::erase_if(textures, [&](const std::weak_ptr<Texture>& held) {
+        const std::shared_ptr<Texture> texture = held.lock();
+        if (texture && frame - texture->lastDrawn >= idleFrames)
+            texture->Release();
+        return !texture;
+    });
+    ++frame;
 }
 
 } // namespace Engine

@@ -20,13 +20,14 @@ private:
 };
 
 /// A picture that goes to the graphics device when it is first drawn, and keeps no copy of its pixels afterwards.
-/// It can be made on any thread.
+/// One read from a file sends only the mipmaps that its drawing needs, and can give its device copy back, to be read
+/// again when next drawn. It can be made on any thread.
 class Texture {
 public:
     /// Mipmaps keep a picture smooth far below its size. Only a texture without them can be patched.
     enum class Mipmaps { Full, None };
 
-    explicit Texture(Pixels pixels, Mipmaps mipmaps = Mipmaps::Full);
+    explicit Texture(Pixels pixels, Mipmaps mipmaps = Mipmaps::Full, TextureFormat format = TextureFormat::Colour);
     /// Leaves the file unread until the texture is about to be drawn, so that a picture that is loaded but not shown
     /// costs no memory.
     Texture(std::filesystem::path file, PixelSize size, Mipmaps mipmaps = Mipmaps::Full);
@@ -40,13 +41,28 @@ public:
     /// Starts decoding its file on the thread pool, unless that has begun. Gives the bytes that the decoded picture
     /// will hold until it is uploaded, 0 if none. Main thread only.
     std::size_t Prefetch();
-    /// Brings the device's copy up to date, decoding the file first if no worker has. Main thread only.
-    TextureId Upload(const std::shared_ptr<DiscardedTextures>& whenDone);
+    /// Brings the device's copy up to date for drawing `quads` (four vertices each), decoding the file first if no
+    /// worker has. Without quads, with every mipmap. Main thread only.
+    TextureId Upload(const std::shared_ptr<DiscardedTextures>& whenDone, std::span<const Vertex> quads = {});
+    /// Gives the device's copy back, if the file can give it again. Main thread only.
+    bool Release();
+    /// What the device holds of it.
+    std::size_t DeviceBytes() const;
+
+    /// Main thread only.
+    std::uint64_t lastDrawn = 0;
 
 private:
     struct File;
 
+    /// The largest mipmap that drawing these quads reads from.
+    int ReadLevel(std::span<const Vertex> quads) const;
+    std::size_t StartDecoding();
+    void Create(int level, const std::shared_ptr<DiscardedTextures>& whenDone);
+
     PixelSize size;
+    int levelCount = 1;
+    TextureFormat format = TextureFormat::Colour;
     /// Shared with the worker that decodes it, which may finish after the texture is gone.
     std::shared_ptr<File> file;
     bool prefetched = false;
@@ -54,7 +70,29 @@ private:
     std::vector<Pixels> levels;
     std::vector<std::pair<PixelSize, Pixels>> patches;
     std::optional<TextureId> id;
+    /// The mipmap that the device's copy starts with.
+    int firstLevel = 0;
     std::shared_ptr<DiscardedTextures> discarded;
+};
+
+/// Gives back the device memory of pictures that have not been drawn for a while, which the next drawing reads again.
+/// Main thread only.
+class ResidentTextures {
+public:
+    /// About ten seconds: long enough that a picture which comes and goes within one scene stays.
+    static constexpr std::uint64_t idleFrames = 600;
+
+    explicit ResidentTextures(std::shared_ptr<DiscardedTextures> discarded) : discarded(std::move(discarded)) {}
+
+    /// Uploads what drawing `quads` needs of the texture, this frame.
+    TextureId Draw(const std::shared_ptr<Texture>& texture, std::span<const Vertex> quads);
+    /// Gives back the device copies that the frames before have not drawn for `idleFrames`, and starts a frame.
+    void StartFrame();
+
+private:
+    std::shared_ptr<DiscardedTextures> discarded;
+    std::vector<std::weak_ptr<Texture>> textures;
+    std::uint64_t frame = 1;
 };
 
 } // namespace Engine

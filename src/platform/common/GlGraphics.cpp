@@ -96,7 +96,9 @@ GlGraphics::GlGraphics()
     glDepthFunc(GL_LESS);
     glDisable(GL_DITHER);
     const Pixels whitePixel({1, 1}, Pixel::From({}));
-    white = CreateTexture({&whitePixel, 1});
+    // Rows of one channel are packed, whatever their width.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    white = CreateTexture({&whitePixel, 1}, TextureFormat::Colour);
 }
 
 GlGraphics::~GlGraphics() {
@@ -107,20 +109,25 @@ GlGraphics::~GlGraphics() {
     glDeleteProgram(program);
 }
 
-TextureId GlGraphics::CreateTexture(std::span<const Pixels> levels) {
+TextureId GlGraphics::CreateTexture(std::span<const Pixels> levels, TextureFormat format) {
     // A new texture may take the name of one that is shown.
     Invalidate();
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
+    const bool alphaOnly = format == TextureFormat::Coverage;
     // Storage for all levels at once: given level by level, software OpenGL copies them all again into one block.
     const PixelSize size = glm::max(levels.front().size, 1);
-    glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), GL_RGBA8, size.x, size.y);
-    for (std::size_t index = 0; index < levels.size(); ++index) {
-        const Pixels& level = levels[index];
-        glTexSubImage2D(GL_TEXTURE_2D, GLint(index), 0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        level.data.data());
+    glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), alphaOnly ? GL_R8 : GL_RGBA8, size.x, size.y);
+    if (alphaOnly) {
+        coverage.insert(name);
+        // Premultiplied white, whatever alpha the one channel holds.
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
+    for (std::size_t index = 0; index < levels.size(); ++index)
+        Upload(alphaOnly, GLint(index), {}, levels[index]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -133,14 +140,26 @@ void GlGraphics::UpdateTexture(TextureId texture, PixelSize topLeft, const Pixel
     Invalidate();
     opaqueTextures.erase(static_cast<GLuint>(texture));
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data.data());
+    Upload(coverage.contains(static_cast<GLuint>(texture)), 0, topLeft, pixels);
+}
+
+void GlGraphics::Upload(bool alphaOnly, int level, PixelSize topLeft, const Pixels& pixels) {
+    if (!alphaOnly) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, topLeft.x, topLeft.y, pixels.size.x, pixels.size.y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels.data.data());
+        return;
+    }
+    std::vector<std::uint8_t> alphas(pixels.data.size());
+    std::ranges::transform(pixels.data, alphas.begin(), &Pixel::a);
+    glTexSubImage2D(GL_TEXTURE_2D, level, topLeft.x, topLeft.y, pixels.size.x, pixels.size.y, GL_RED, GL_UNSIGNED_BYTE,
+                    alphas.data());
 }
 
 void GlGraphics::DestroyTexture(TextureId texture) {
     Invalidate();
     const auto name = static_cast<GLuint>(texture);
     opaqueTextures.erase(name);
+    coverage.erase(name);
     glDeleteTextures(1, &name);
 }
 

@@ -20,7 +20,7 @@ public:
     GlGraphics();
     ~GlGraphics() override;
 
-    TextureId CreateTexture(std::span<const Pixels> levels) override;
+    TextureId CreateTexture(std::span<const Pixels> levels, TextureFormat format) override;
     void UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) override;
     void DestroyTexture(TextureId texture) override;
     bool Draw(const DrawList& list) override;
@@ -38,6 +38,8 @@ private:
         bool isOpaque = false;
     };
 
+    /// Into the bound texture, all four channels or only alpha.
+    static void Upload(bool alphaOnly, int level, PixelSize topLeft, const Pixels& pixels);
     void ReserveIndices(std::size_t quadCount);
     /// Cuts the commands into `pieces`.
     void Split(const DrawList& list);
@@ -67,6 +69,8 @@ private:
     std::vector<Piece> pieces;
     /// Empty when what the screen shows is not known.
     std::optional<Shown> shown;
+    /// The textures that keep only their pixels' alpha.
+    std::unordered_set<unsigned> coverage;
 };
 
 } // namespace Platform

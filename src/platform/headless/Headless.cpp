@@ -88,14 +88,21 @@ class OffscreenGraphics final : public Graphics {
 public:
     explicit OffscreenGraphics(const Window& window) : window(window) {}
 
-    TextureId CreateTexture(std::span<const Pixels> levels) override { return Gl().CreateTexture(levels); }
+    TextureId CreateTexture(std::span<const Pixels> levels, TextureFormat format) override {
+        return Gl().CreateTexture(levels, format);
+    }
     void UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) override {
         Gl().UpdateTexture(texture, topLeft, pixels);
     }
     void DestroyTexture(TextureId texture) override { Gl().DestroyTexture(texture); }
     bool Draw(const DrawList& list) override {
         OffscreenContext::Shared().Resize(window.Size());
-        return Gl().Draw(list);
+        const bool drawn = Gl().Draw(list);
+        // A window's swap hands the frame over and waits for it. Without that, software OpenGL gathers frames that
+        // are still being drawn, and every picture that they draw with.
+        if (drawn)
+            glFinish();
+        return drawn;
     }
     void Invalidate() override { Gl().Invalidate(); }
     Pixels ReadPixels() override { return Gl().ReadPixels(); }

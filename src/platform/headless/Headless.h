@@ -15,12 +15,14 @@ public:
 
     PixelSize Size() const override { return size; }
     Rect SafeArea() const override { return safeArea.value_or(Window::SafeArea()); }
-    bool IsVisible() const override { return false; }
+    bool IsVisible() const override { return isShown; }
     void PollEvents(std::vector<WindowEvent>& events) override;
     void Present() override {}
 
     PixelSize size{540, 960};
     std::optional<Rect> safeArea;
+    /// Shown, every frame is drawn as into a window, though nobody sees it.
+    bool isShown = false;
 
 private:
     std::vector<WindowEvent> posted;

@@ -184,6 +184,105 @@ TEST(Sprite, ManyNewPicturesInOneFrameAreAllDrawnAndADamagedOneIsReported) {
     }
 }
 
+/// Columns one pixel wide, in two colours, in a file of its own; the stage's tile shows it.
+struct ColumnsOnFile {
+    explicit ColumnsOnFile(Stage& stage, Pixel odd = white) : stage(stage) {
+        built.Write("sprites.json", R"({"Columns": {"size": [256, 256], "pivot": [128, 128]}})");
+        Write(odd);
+        AssetDatabase::Current().Mount(built.Path());
+        sprite = AssetDatabase::Current().Load<Sprite>("Columns");
+        stage.root->Find("Tile")->Get<SpriteRenderer>().sprite = sprite;
+    }
+
+    static Pixels Picture(Pixel odd) {
+        Pixels columns({256, 256});
+        for (int row = 0; row < 256; ++row)
+            for (int column = 0; column < 256; ++column)
+                columns.At(column, row) = column % 2 ? odd : Pixel{0, 0, 0, 255};
+        return columns;
+    }
+    void Write(Pixel odd) { stage.machine.decoders.WritePng(Picture(odd), built.Path() / "Sprites/Columns.png"); }
+
+    Stage& stage;
+    Testing::TempFolder built;
+    std::shared_ptr<Sprite> sprite;
+};
+
+/// How many pixels of the frame's upper half differ from those below them.
+int DifferingHalves(const Pixels& frame) {
+    const int half = frame.size.y / 2;
+    int differing = 0;
+    for (int row = 0; row < half; ++row)
+        for (int column = 0; column < frame.size.x; ++column)
+            differing += frame.At(column, row) != frame.At(column, row + half);
+    return differing;
+}
+
+TEST(Texture, APictureFromAFileSendsOnlyTheMipmapsThatItsDrawingReadsAndLooksTheSame) {
+    // Above, the picture from the file; below, the same from memory, which keeps every mipmap.
+    Stage stage("\n  Tile: {SpriteRenderer: {}, position: [0, 2.4]}\n  Twin: {SpriteRenderer: {}, position: [0, -2.4]}",
+                ColumnsOnFile::Picture(white));
+    const ColumnsOnFile columns(stage);
+    const std::size_t everyMipmap = 256 * 256 * 4 * 4 / 3 + 1;
+    // From small to large, so that the device's copy has to grow; turned, so that it is not the edges that count.
+    const std::pair<float, std::size_t> cases[] = {
+        {1 / 40.0f, everyMipmap / 60}, {1 / 12.0f, everyMipmap / 12}, {1 / 6.0f, everyMipmap / 4}};
+    for (const auto& [scale, mostBytes] : cases) {
+        for (const char* name : {"Tile", "Twin"}) {
+            SceneObject& tile = *stage.root->Find(name);
+            tile.localScale = {scale, scale, 1};
+            tile.localRotation = {0, 0, 30};
+        }
+        EXPECT_EQ(DifferingHalves(stage.Capture()), 0) << scale;
+        EXPECT_LE(columns.sprite->texture->DeviceBytes(), mostBytes) << scale;
+        EXPECT_GT(columns.sprite->texture->DeviceBytes(), 0u) << scale;
+    }
+}
+
+TEST(Texture, APictureNotDrawnForAWhileGivesBackItsDeviceCopyAndIsReadAgainWhenDrawn) {
+    const std::pair<std::uint64_t, unsigned> cases[] = {{ResidentTextures::idleFrames / 2, 0xffffff},
+                                                        {ResidentTextures::idleFrames + 1, 0x00ff00}};
+    for (const auto& [hiddenFrames, expected] : cases) {
+        Stage stage("\n  Tile: {SpriteRenderer: {}, scale: [4, 4, 1]}");
+        ColumnsOnFile columns(stage);
+        stage.machine.window.isShown = true;
+        stage.Step();
+        EXPECT_GT(columns.sprite->texture->DeviceBytes(), 0u);
+
+        stage.root->Find("Tile")->SetActive(false);
+        stage.Step(int(hiddenFrames));
+        EXPECT_EQ(columns.sprite->texture->DeviceBytes() > 0, expected == 0xffffff) << hiddenFrames;
+        // Only a picture that was read again shows what the file holds now.
+        columns.Write(green);
+        stage.root->Find("Tile")->SetActive(true);
+        EXPECT_EQ(stage.Rgb({0.01f, 0}) | stage.Rgb({-0.03f, 0}), expected) << hiddenFrames;
+    }
+}
+
+TEST(Texture, AWhitePictureKeptAsCoverageDrawsAsInColourInAQuarterOfTheMemory) {
+    // Above, kept as coverage; below, in colour. Both tinted, and patched in an odd width.
+    Stage stage("\n  Tile: {SpriteRenderer: {color: '#ff8040'}, position: [0, 2.4]}"
+                "\n  Twin: {SpriteRenderer: {color: '#ff8040'}, position: [0, -2.4]}");
+    Pixels picture({200, 200});
+    for (int row = 0; row < 200; ++row)
+        for (int column = 0; column < 200; ++column) {
+            const auto alpha = static_cast<std::uint8_t>(row + column);
+            picture.At(column, row) = {alpha, alpha, alpha, alpha};
+        }
+    const std::pair<const char*, TextureFormat> tiles[] = {{"Tile", TextureFormat::Coverage},
+                                                           {"Twin", TextureFormat::Colour}};
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const auto& [name, format] : tiles) {
+        textures.push_back(std::make_shared<Texture>(picture, Texture::Mipmaps::None, format));
+        stage.root->Find(name)->Get<SpriteRenderer>().sprite = std::make_shared<Sprite>(textures.back());
+    }
+    EXPECT_EQ(DifferingHalves(stage.Capture()), 0);
+    for (const auto& texture : textures)
+        texture->Patch({20, 41}, Pixels({37, 23}, {200, 200, 200, 200}));
+    EXPECT_EQ(DifferingHalves(stage.Capture()), 0);
+    EXPECT_EQ(textures[0]->DeviceBytes() * 4, textures[1]->DeviceBytes());
+}
+
 TEST(Sprite, AShrunkPictureIsSampledFromItsMipmaps) {
     // Columns one pixel wide, drawn a twelfth as wide: without mipmaps each screen pixel would pick a column or two.
     Pixels columns({240, 240});
@@ -214,6 +313,17 @@ TEST(Label, SitsOnItsBaselineAtEverySizeWithItsOutlineAround) {
         EXPECT_LT(glm::distance(outlined.Center(), plain.Center()), 1.5f) << em;
         EXPECT_NEAR(outlined.Size().x - plain.Size().x, em * 20, 3) << em;
     }
+}
+
+TEST(Label, IsDrawnInItsColourFromAnAtlasOfOneChannel) {
+    Stage stage("\n  Text: {Label: {text: '<color=#ff8000>H', fontSize: 3, size: [9, 9]}}");
+    const Pixels frame = stage.Capture();
+    // Fully covered, it is the label's colour; at its edges, that colour fading to black.
+    EXPECT_TRUE(std::ranges::any_of(frame.data, [](Pixel pixel) { return pixel.r == 255 && pixel.g == 128; }));
+    EXPECT_TRUE(
+        std::ranges::all_of(frame.data, [](Pixel pixel) { return pixel.b == 0 && pixel.g <= pixel.r / 2 + 1; }));
+    const std::shared_ptr<Texture> page = Font::Default()->GlyphFor('H', 300).page;
+    EXPECT_EQ(page->DeviceBytes(), std::size_t(page->Size().x) * page->Size().y);
 }
 
 TEST(Label, KeepsDrawingWhenItsAtlasStartsOver) {
