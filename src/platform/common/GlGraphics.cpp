@@ -26,15 +26,19 @@ void main() {
 })";
 
 // The bias picks the larger of the two nearest mipmaps, of which one is sampled: thin ink lines blur without the
-// bias, and sampling two costs far more in software OpenGL.
+// bias, and sampling two costs far more in software OpenGL. Below `cutoff` a pixel is left to a later pass, and one
+// that adds nothing is never blended.
 constexpr const char* FragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture;
+uniform float cutoff;
 in vec2 texel;
 in vec4 tint;
 out vec4 result;
 void main() {
     result = texture(picture, texel, -0.5) * tint;
+    if (result.a < cutoff || result == vec4(0.0))
+        discard;
 })";
 
 constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 0, 2, 3};
@@ -71,15 +75,23 @@ void Clear(Color color, GLbitfield also = 0) {
     glClear(GL_COLOR_BUFFER_BIT | also);
 }
 
-bool IsOpaque(const Pixels& picture) {
-    return std::ranges::all_of(picture.data, [](Pixel pixel) { return pixel.a == 255; });
+std::optional<GlGraphics::Opacity> OpacityOf(const Pixels& picture) {
+    const auto opaque = std::ranges::count_if(picture.data, [](Pixel pixel) { return pixel.a == 255; });
+    const auto all = std::ssize(picture.data);
+    if (opaque == all)
+        return GlGraphics::Opacity::Whole;
+    // Drawing the opaque pixels first costs a pass over the whole picture, which pays when they are many.
+    if (opaque * 4 >= all)
+        return GlGraphics::Opacity::Part;
+    return std::nullopt;
 }
 
 } // namespace
 
 GlGraphics::GlGraphics()
     : program(LinkProgram()), screenSizeUniform(glGetUniformLocation(program, "screenSize")),
-      depthStepUniform(glGetUniformLocation(program, "depthStep")) {
+      depthStepUniform(glGetUniformLocation(program, "depthStep")),
+      cutoffUniform(glGetUniformLocation(program, "cutoff")) {
     // Nothing else uses the context, so this state is set once.
     glUseProgram(program);
     glGenVertexArrays(1, &vertexArray);
@@ -124,14 +136,14 @@ TextureId GlGraphics::CreateTexture(std::span<const Pixels> levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (IsOpaque(levels.front()))
-        opaqueTextures.insert(name);
+    if (const auto opacity = OpacityOf(levels.front()))
+        opacities.emplace(name, *opacity);
     return TextureId{name};
 }
 
 void GlGraphics::UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) {
     Invalidate();
-    opaqueTextures.erase(static_cast<GLuint>(texture));
+    opacities.erase(static_cast<GLuint>(texture));
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
     glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.data.data());
@@ -140,7 +152,7 @@ void GlGraphics::UpdateTexture(TextureId texture, PixelSize topLeft, const Pixel
 void GlGraphics::DestroyTexture(TextureId texture) {
     Invalidate();
     const auto name = static_cast<GLuint>(texture);
-    opaqueTextures.erase(name);
+    opacities.erase(name);
     glDeleteTextures(1, &name);
 }
 
@@ -170,20 +182,24 @@ bool GlGraphics::Draw(const DrawList& list) {
     glBufferData(GL_ARRAY_BUFFER, list.vertices.size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
     ReserveIndices(quadCount);
     Split(list);
-    // Opaque quads first, the nearest first and without blending, so that what they hide is never shaded; then the
-    // others in their order, blended over them.
+    // The opaque pixels first, the nearest first and without blending, so that what they hide is never shaded; then
+    // every quad that is not opaque all over in its order, blended over them where nothing opaque lies in front.
     glDisable(GL_BLEND);
+    glUniform1f(cutoffUniform, 1);
     for (const Piece& piece : pieces | std::views::reverse)
-        if (piece.isOpaque)
+        if (piece.opacity)
             DrawPiece(piece);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    // Nothing hides what comes after the last opaque quad, so that skips the depth test.
-    const auto afterOpaque = std::ranges::find_if(pieces | std::views::reverse, &Piece::isOpaque).base();
+    glUniform1f(cutoffUniform, 0);
+    // Nothing hides what comes after the last quad with opaque pixels, so that skips the depth test.
+    const auto afterOpaque = std::ranges::find_if(pieces | std::views::reverse, [](const Piece& piece) {
+                                 return piece.opacity.has_value();
+                             }).base();
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
         if (piece == afterOpaque)
             glDisable(GL_DEPTH_TEST);
-        if (!piece->isOpaque)
+        if (piece->opacity != Opacity::Whole)
             DrawPiece(*piece);
     }
     glEnable(GL_DEPTH_TEST);
@@ -194,14 +210,16 @@ void GlGraphics::Split(const DrawList& list) {
     pieces.clear();
     std::size_t quad = 0;
     for (const DrawCommand& command : list.commands) {
-        const bool isTextureOpaque =
-            command.texture == TextureId::White || opaqueTextures.contains(static_cast<GLuint>(command.texture));
+        const auto found = opacities.find(static_cast<GLuint>(command.texture));
+        const std::optional<Opacity> textureOpacity = command.texture == TextureId::White ? Opacity::Whole
+                                                      : found == opacities.end()          ? std::nullopt
+                                                                                 : std::optional(found->second);
         for (const std::size_t end = quad + command.quadCount; quad < end; ++quad) {
-            const bool isOpaque =
-                isTextureOpaque && std::ranges::all_of(list.vertices.subspan(quad * 4, 4),
-                                                       [](const Vertex& corner) { return corner.color.a == 255; });
-            if (pieces.empty() || pieces.back().command != &command || pieces.back().isOpaque != isOpaque)
-                pieces.push_back({&command, quad, 0, isOpaque});
+            const bool isTintOpaque = std::ranges::all_of(list.vertices.subspan(quad * 4, 4),
+                                                          [](const Vertex& corner) { return corner.color.a == 255; });
+            const std::optional<Opacity> opacity = isTintOpaque ? textureOpacity : std::nullopt;
+            if (pieces.empty() || pieces.back().command != &command || pieces.back().opacity != opacity)
+                pieces.push_back({&command, quad, 0, opacity});
             ++pieces.back().quadCount;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_set>
+#include <unordered_map>
 
 #include "platform/Prelude.h"
 
@@ -29,13 +29,17 @@ public:
 
     Viewport viewport;
 
+    /// How much of a picture lets nothing through: all of it, or enough to draw first.
+    enum class Opacity { Whole, Part };
+
 private:
-    /// Quads of one command that are all opaque or all not.
+    /// Quads of one command that are equally opaque.
     struct Piece {
         const DrawCommand* command = nullptr;
         std::size_t firstQuad = 0;
         std::size_t quadCount = 0;
-        bool isOpaque = false;
+        /// Empty when the quads are drawn only blended.
+        std::optional<Opacity> opacity;
     };
 
     void ReserveIndices(std::size_t quadCount);
@@ -60,10 +64,11 @@ private:
     unsigned indexBuffer = 0;
     int screenSizeUniform = 0;
     int depthStepUniform = 0;
+    int cutoffUniform = 0;
     std::size_t indexedQuads = 0;
     TextureId white{};
-    /// The textures without a pixel that lets anything through.
-    std::unordered_set<unsigned> opaqueTextures;
+    /// The textures with opaque pixels enough; the others are missing.
+    std::unordered_map<unsigned, Opacity> opacities;
     std::vector<Piece> pieces;
     /// Empty when what the screen shows is not known.
     std::optional<Shown> shown;
