@@ -80,8 +80,8 @@ std::optional<GlGraphics::Opacity> OpacityOf(const Pixels& picture) {
     const auto all = std::ssize(picture.data);
     if (opaque == all)
         return GlGraphics::Opacity::Whole;
-    // Drawing the opaque pixels first costs a pass over the whole picture, which pays when they are many.
-    if (opaque * 4 >= all)
+    // Drawing the opaque pixels first costs a second pass over the picture, which pays when they are half of it.
+    if (opaque * 2 >= all)
         return GlGraphics::Opacity::Part;
     return std::nullopt;
 }
