@@ -26,29 +26,32 @@ void main() {
 })";
 
 // The bias picks the larger of the two nearest mipmaps, of which one is sampled: thin ink lines blur without the
-// bias, and sampling two costs far more in software OpenGL. Below `cutoff` a pixel is left to a later pass, and one
-// that adds nothing is never blended.
-constexpr const char* FragmentShader = R"(#version 300 es
+// bias, and sampling two costs far more in software OpenGL. With OPAQUE_ONLY a pixel that lets anything through is
+// left to a later pass; software OpenGL draws slower with a shader that can discard, so the blended pass has none.
+constexpr const char* FragmentShader = R"(
 precision highp float;
 uniform sampler2D picture;
-uniform float cutoff;
 in vec2 texel;
 in vec4 tint;
 out vec4 result;
 void main() {
     result = texture(picture, texel, -0.5) * tint;
-    if (result.a < cutoff || result == vec4(0.0))
+#ifdef OPAQUE_ONLY
+    if (result.a < 1.0)
         discard;
+#endif
 })";
 
 constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 
-GLuint LinkProgram() {
+/// `defines` go before the fragment shader.
+GLuint LinkProgram(const char* defines) {
     const GLuint program = glCreateProgram();
     for (const auto& [kind, source] :
-         {std::pair{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, FragmentShader}}) {
+         {std::pair{GL_VERTEX_SHADER, std::array{"", "", VertexShader}},
+          {GL_FRAGMENT_SHADER, std::array{"#version 300 es\n", defines, FragmentShader}}}) {
         const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
+        glShaderSource(shader, source.size(), source.data(), nullptr);
         glCompileShader(shader);
         glAttachShader(program, shader);
         glDeleteShader(shader);
@@ -88,12 +91,8 @@ std::optional<GlGraphics::Opacity> OpacityOf(const Pixels& picture) {
 
 } // namespace
 
-GlGraphics::GlGraphics()
-    : program(LinkProgram()), screenSizeUniform(glGetUniformLocation(program, "screenSize")),
-      depthStepUniform(glGetUniformLocation(program, "depthStep")),
-      cutoffUniform(glGetUniformLocation(program, "cutoff")) {
+GlGraphics::GlGraphics() : blended(LinkProgram("")), opaque(LinkProgram("#define OPAQUE_ONLY\n")) {
     // Nothing else uses the context, so this state is set once.
-    glUseProgram(program);
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -116,7 +115,8 @@ GlGraphics::~GlGraphics() {
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
-    glDeleteProgram(program);
+    glDeleteProgram(opaque.name);
+    glDeleteProgram(blended.name);
 }
 
 TextureId GlGraphics::CreateTexture(std::span<const Pixels> levels) {
@@ -177,21 +177,19 @@ bool GlGraphics::Draw(const DrawList& list) {
     Clear(list.background, GL_DEPTH_BUFFER_BIT);
 
     const std::size_t quadCount = list.vertices.size() / 4;
-    glUniform2f(screenSizeUniform, viewport.size.x, viewport.size.y);
-    glUniform1f(depthStepUniform, 2.0f / static_cast<float>(quadCount + 1));
     glBufferData(GL_ARRAY_BUFFER, list.vertices.size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
     ReserveIndices(quadCount);
     Split(list);
     // The opaque pixels first, the nearest first and without blending, so that what they hide is never shaded; then
     // every quad that is not opaque all over in its order, blended over them where nothing opaque lies in front.
     glDisable(GL_BLEND);
-    glUniform1f(cutoffUniform, 1);
+    Use(opaque, quadCount);
     for (const Piece& piece : pieces | std::views::reverse)
         if (piece.opacity)
             DrawPiece(piece);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    glUniform1f(cutoffUniform, 0);
+    Use(blended, quadCount);
     // Nothing hides what comes after the last quad with opaque pixels, so that skips the depth test.
     const auto afterOpaque = std::ranges::find_if(pieces | std::views::reverse, [](const Piece& piece) {
                                  return piece.opacity.has_value();
@@ -223,6 +221,16 @@ void GlGraphics::Split(const DrawList& list) {
             ++pieces.back().quadCount;
         }
     }
+}
+
+GlGraphics::Program::Program(unsigned name)
+    : name(name), screenSize(glGetUniformLocation(name, "screenSize")),
+      depthStep(glGetUniformLocation(name, "depthStep")) {}
+
+void GlGraphics::Use(const Program& program, std::size_t quadCount) const {
+    glUseProgram(program.name);
+    glUniform2f(program.screenSize, viewport.size.x, viewport.size.y);
+    glUniform1f(program.depthStep, 2.0f / static_cast<float>(quadCount + 1));
 }
 
 void GlGraphics::DrawPiece(const Piece& piece) const {

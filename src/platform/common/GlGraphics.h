@@ -42,6 +42,17 @@ private:
         std::optional<Opacity> opacity;
     };
 
+    /// A linked shader program and where its uniforms are.
+    struct Program {
+        explicit Program(unsigned name);
+
+        unsigned name = 0;
+        int screenSize = 0;
+        int depthStep = 0;
+    };
+
+    /// Draws the next quads of a list of `quadCount` with `program`.
+    void Use(const Program& program, std::size_t quadCount) const;
     void ReserveIndices(std::size_t quadCount);
     /// Cuts the commands into `pieces`.
     void Split(const DrawList& list);
@@ -58,13 +69,12 @@ private:
         bool Shows(const Viewport& on, const DrawList& list) const;
     };
 
-    unsigned program = 0;
+    /// Draws every pixel, blended; `opaque` draws only those that let nothing through.
+    Program blended;
+    Program opaque;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
-    int screenSizeUniform = 0;
-    int depthStepUniform = 0;
-    int cutoffUniform = 0;
     std::size_t indexedQuads = 0;
     TextureId white{};
     /// The textures with opaque pixels enough; the others are missing.
