@@ -26,8 +26,9 @@ void main() {
 })";
 
 // The bias picks the larger of the two nearest mipmaps, of which one is sampled: thin ink lines blur without the
-// bias, and sampling two costs far more in software OpenGL.
-constexpr const char* FragmentShader = R"(#version 300 es
+// bias, and sampling two costs far more in software OpenGL. With OPAQUE_ONLY a pixel that lets anything through is
+// left to a later pass; software OpenGL draws slower with a shader that can discard, so the blended pass has none.
+constexpr const char* FragmentShader = R"(
 precision highp float;
 uniform sampler2D picture;
 in vec2 texel;
@@ -35,16 +36,22 @@ in vec4 tint;
 out vec4 result;
 void main() {
     result = texture(picture, texel, -0.5) * tint;
+#ifdef OPAQUE_ONLY
+    if (result.a < 1.0)
+        discard;
+#endif
 })";
 
 constexpr std::array<GLuint, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 
-GLuint LinkProgram() {
+/// `defines` go before the fragment shader.
+GLuint LinkProgram(const char* defines) {
     const GLuint program = glCreateProgram();
     for (const auto& [kind, source] :
-         {std::pair{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, FragmentShader}}) {
+         {std::pair{GL_VERTEX_SHADER, std::array{"", "", VertexShader}},
+          {GL_FRAGMENT_SHADER, std::array{"#version 300 es\n", defines, FragmentShader}}}) {
         const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
+        glShaderSource(shader, source.size(), source.data(), nullptr);
         glCompileShader(shader);
         glAttachShader(program, shader);
         glDeleteShader(shader);
@@ -71,17 +78,21 @@ void Clear(Color color, GLbitfield also = 0) {
     glClear(GL_COLOR_BUFFER_BIT | also);
 }
 
-bool IsOpaque(const Pixels& picture) {
-    return std::ranges::all_of(picture.data, [](Pixel pixel) { return pixel.a == 255; });
+std::optional<GlGraphics::Opacity> OpacityOf(const Pixels& picture) {
+    const auto opaque = std::ranges::count_if(picture.data, [](Pixel pixel) { return pixel.a == 255; });
+    const auto all = std::ssize(picture.data);
+    if (opaque == all)
+        return GlGraphics::Opacity::Whole;
+    // Drawing the opaque pixels first costs a second pass over the picture, which pays when they are half of it.
+    if (opaque * 2 >= all)
+        return GlGraphics::Opacity::Part;
+    return std::nullopt;
 }
 
 } // namespace
 
-GlGraphics::GlGraphics()
-    : program(LinkProgram()), screenSizeUniform(glGetUniformLocation(program, "screenSize")),
-      depthStepUniform(glGetUniformLocation(program, "depthStep")) {
+GlGraphics::GlGraphics() : blended(LinkProgram("")), opaque(LinkProgram("#define OPAQUE_ONLY\n")) {
     // Nothing else uses the context, so this state is set once.
-    glUseProgram(program);
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -106,7 +117,8 @@ GlGraphics::~GlGraphics() {
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
-    glDeleteProgram(program);
+    glDeleteProgram(opaque.name);
+    glDeleteProgram(blended.name);
 }
 
 TextureId GlGraphics::CreateTexture(std::span<const Pixels> levels, TextureFormat format) {
@@ -131,14 +143,14 @@ TextureId GlGraphics::CreateTexture(std::span<const Pixels> levels, TextureForma
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (IsOpaque(levels.front()))
-        opaqueTextures.insert(name);
+    if (const auto opacity = OpacityOf(levels.front()))
+        opacities.emplace(name, *opacity);
     return TextureId{name};
 }
 
 void GlGraphics::UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) {
     Invalidate();
-    opaqueTextures.erase(static_cast<GLuint>(texture));
+    opacities.erase(static_cast<GLuint>(texture));
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
     Upload(coverage.contains(static_cast<GLuint>(texture)), 0, topLeft, pixels);
 }
@@ -158,7 +170,7 @@ void GlGraphics::Upload(bool alphaOnly, int level, PixelSize topLeft, const Pixe
 void GlGraphics::DestroyTexture(TextureId texture) {
     Invalidate();
     const auto name = static_cast<GLuint>(texture);
-    opaqueTextures.erase(name);
+    opacities.erase(name);
     coverage.erase(name);
     glDeleteTextures(1, &name);
 }
@@ -184,25 +196,27 @@ bool GlGraphics::Draw(const DrawList& list) {
     Clear(list.background, GL_DEPTH_BUFFER_BIT);
 
     const std::size_t quadCount = list.vertices.size() / 4;
-    glUniform2f(screenSizeUniform, viewport.size.x, viewport.size.y);
-    glUniform1f(depthStepUniform, 2.0f / static_cast<float>(quadCount + 1));
     glBufferData(GL_ARRAY_BUFFER, list.vertices.size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
     ReserveIndices(quadCount);
     Split(list);
-    // Opaque quads first, the nearest first and without blending, so that what they hide is never shaded; then the
-    // others in their order, blended over them.
+    // The opaque pixels first, the nearest first and without blending, so that what they hide is never shaded; then
+    // every quad that is not opaque all over in its order, blended over them where nothing opaque lies in front.
     glDisable(GL_BLEND);
+    Use(opaque, quadCount);
     for (const Piece& piece : pieces | std::views::reverse)
-        if (piece.isOpaque)
+        if (piece.opacity)
             DrawPiece(piece);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    // Nothing hides what comes after the last opaque quad, so that skips the depth test.
-    const auto afterOpaque = std::ranges::find_if(pieces | std::views::reverse, &Piece::isOpaque).base();
+    Use(blended, quadCount);
+    // Nothing hides what comes after the last quad with opaque pixels, so that skips the depth test.
+    const auto afterOpaque = std::ranges::find_if(pieces | std::views::reverse, [](const Piece& piece) {
+                                 return piece.opacity.has_value();
+                             }).base();
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
         if (piece == afterOpaque)
             glDisable(GL_DEPTH_TEST);
-        if (!piece->isOpaque)
+        if (piece->opacity != Opacity::Whole)
             DrawPiece(*piece);
     }
     glEnable(GL_DEPTH_TEST);
@@ -213,17 +227,29 @@ void GlGraphics::Split(const DrawList& list) {
     pieces.clear();
     std::size_t quad = 0;
     for (const DrawCommand& command : list.commands) {
-        const bool isTextureOpaque =
-            command.texture == TextureId::White || opaqueTextures.contains(static_cast<GLuint>(command.texture));
+        const auto found = opacities.find(static_cast<GLuint>(command.texture));
+        const std::optional<Opacity> textureOpacity = command.texture == TextureId::White ? Opacity::Whole
+                                                      : found == opacities.end()          ? std::nullopt
+                                                                                 : std::optional(found->second);
         for (const std::size_t end = quad + command.quadCount; quad < end; ++quad) {
-            const bool isOpaque =
-                isTextureOpaque && std::ranges::all_of(list.vertices.subspan(quad * 4, 4),
-                                                       [](const Vertex& corner) { return corner.color.a == 255; });
-            if (pieces.empty() || pieces.back().command != &command || pieces.back().isOpaque != isOpaque)
-                pieces.push_back({&command, quad, 0, isOpaque});
+            const bool isTintOpaque = std::ranges::all_of(list.vertices.subspan(quad * 4, 4),
+                                                          [](const Vertex& corner) { return corner.color.a == 255; });
+            const std::optional<Opacity> opacity = isTintOpaque ? textureOpacity : std::nullopt;
+            if (pieces.empty() || pieces.back().command != &command || pieces.back().opacity != opacity)
+                pieces.push_back({&command, quad, 0, opacity});
             ++pieces.back().quadCount;
         }
     }
+}
+
+GlGraphics::Program::Program(unsigned name)
+    : name(name), screenSize(glGetUniformLocation(name, "screenSize")),
+      depthStep(glGetUniformLocation(name, "depthStep")) {}
+
+void GlGraphics::Use(const Program& program, std::size_t quadCount) const {
+    glUseProgram(program.name);
+    glUniform2f(program.screenSize, viewport.size.x, viewport.size.y);
+    glUniform1f(program.depthStep, 2.0f / static_cast<float>(quadCount + 1));
 }
 
 void GlGraphics::DrawPiece(const Piece& piece) const {

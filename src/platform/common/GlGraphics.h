@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_set>
+#include <unordered_map>
 
 #include "platform/Prelude.h"
 
@@ -29,17 +29,32 @@ public:
 
     Viewport viewport;
 
+    /// How much of a picture lets nothing through: all of it, or enough to draw first.
+    enum class Opacity { Whole, Part };
+
 private:
-    /// Quads of one command that are all opaque or all not.
+    /// Quads of one command that are equally opaque.
     struct Piece {
         const DrawCommand* command = nullptr;
         std::size_t firstQuad = 0;
         std::size_t quadCount = 0;
-        bool isOpaque = false;
+        /// Empty when the quads are drawn only blended.
+        std::optional<Opacity> opacity;
     };
 
     /// Into the bound texture, all four channels or only alpha.
     static void Upload(bool alphaOnly, int level, PixelSize topLeft, const Pixels& pixels);
+    /// A linked shader program and where its uniforms are.
+    struct Program {
+        explicit Program(unsigned name);
+
+        unsigned name = 0;
+        int screenSize = 0;
+        int depthStep = 0;
+    };
+
+    /// Draws the next quads of a list of `quadCount` with `program`.
+    void Use(const Program& program, std::size_t quadCount) const;
     void ReserveIndices(std::size_t quadCount);
     /// Cuts the commands into `pieces`.
     void Split(const DrawList& list);
@@ -56,16 +71,16 @@ private:
         bool Shows(const Viewport& on, const DrawList& list) const;
     };
 
-    unsigned program = 0;
+    /// Draws every pixel, blended; `opaque` draws only those that let nothing through.
+    Program blended;
+    Program opaque;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
-    int screenSizeUniform = 0;
-    int depthStepUniform = 0;
     std::size_t indexedQuads = 0;
     TextureId white{};
-    /// The textures without a pixel that lets anything through.
-    std::unordered_set<unsigned> opaqueTextures;
+    /// The textures with opaque pixels enough; the others are missing.
+    std::unordered_map<unsigned, Opacity> opacities;
     std::vector<Piece> pieces;
     /// Empty when what the screen shows is not known.
     std::optional<Shown> shown;

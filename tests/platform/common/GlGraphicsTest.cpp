@@ -65,30 +65,44 @@ TEST(GlGraphics, OpaqueQuadsHideOnlyWhatLiesBehindThem) {
     Headless machine(folder.Path());
     machine.window.size = {40, 40};
     Graphics& graphics = machine.GetDevice().graphics;
-    const auto create = [&](Pixel pixel) {
-        const Pixels picture({2, 2}, pixel);
+    const auto create = [&](Pixel left, Pixel right) {
+        Pixels picture({4, 4}, left);
+        for (int row = 0; row < 4; ++row)
+            std::fill_n(&picture.At(2, row), 2, right);
         return graphics.CreateTexture({&picture, 1});
     };
-    const TextureId red = create({255, 0, 0, 255});
-    const TextureId blue = create({0, 0, 255, 255});
-    const TextureId glass = create({0, 128, 0, 128});
+    constexpr Pixel redPixel{255, 0, 0, 255};
+    constexpr Pixel glassPixel{0, 128, 0, 128};
+    const TextureId red = create(redPixel, redPixel);
+    const TextureId blue = create({0, 0, 255, 255}, {0, 0, 255, 255});
+    const TextureId glass = create(glassPixel, glassPixel);
+    // Red on the left, glass on the right.
+    const TextureId half = create(redPixel, glassPixel);
     constexpr Pixel opaque{255, 255, 255, 255};
-    constexpr Pixel half{128, 128, 128, 128};
+    constexpr Pixel halfTint{128, 128, 128, 128};
     const Rect elsewhere{{0, 0}, {10, 10}};
+    const PixelSize left{5, 20};
+    const PixelSize right{35, 20};
 
     struct Quad {
         TextureId texture;
         Pixel tint = opaque;
         std::optional<Rect> clip;
     };
-    const std::tuple<const char*, std::vector<Quad>, Pixel> cases[] = {
-        {"glass under red", {{glass}, {red}}, {255, 0, 0, 255}},
-        {"glass over red", {{red}, {glass}}, {127, 128, 0, 255}},
-        {"half a red over glass", {{glass}, {red, half}}, {128, 64, 0, 255}},
-        {"plain colour over blue", {{blue}, {TextureId::White}}, {255, 255, 255, 255}},
-        {"red cut away from over blue", {{blue}, {red, opaque, elsewhere}}, {0, 0, 255, 255}},
+    const std::tuple<const char*, std::vector<Quad>, PixelSize, Pixel> cases[] = {
+        {"glass under red", {{glass}, {red}}, left, {255, 0, 0, 255}},
+        {"glass over red", {{red}, {glass}}, left, {127, 128, 0, 255}},
+        {"half a red over glass", {{glass}, {red, halfTint}}, left, {128, 64, 0, 255}},
+        {"plain colour over blue", {{blue}, {TextureId::White}}, left, {255, 255, 255, 255}},
+        {"red cut away from over blue", {{blue}, {red, opaque, elsewhere}}, left, {0, 0, 255, 255}},
+        {"partly opaque over blue, where opaque", {{blue}, {half}}, left, {255, 0, 0, 255}},
+        {"partly opaque over blue, where glass", {{blue}, {half}}, right, {0, 128, 127, 255}},
+        {"glass over partly opaque, where opaque", {{half}, {glass}}, left, {127, 128, 0, 255}},
+        {"glass over partly opaque, where glass", {{blue}, {half}, {glass}}, right, {0, 191, 63, 255}},
+        {"blue over partly opaque", {{half}, {blue}}, right, {0, 0, 255, 255}},
+        {"partly opaque between two glasses", {{blue}, {glass}, {half}, {glass}}, left, {127, 128, 0, 255}},
     };
-    for (const auto& [name, quads, expected] : cases) {
+    for (const auto& [name, quads, at, expected] : cases) {
         SCOPED_TRACE(name);
         std::vector<Vertex> vertices;
         std::vector<DrawCommand> commands;
@@ -98,11 +112,11 @@ TEST(GlGraphics, OpaqueQuadsHideOnlyWhatLiesBehindThem) {
             commands.push_back({quad.texture, quad.clip, 1});
         }
         graphics.Draw({{0, 0, 0}, vertices, commands});
-        const Pixel seen = graphics.ReadPixels().At(20, 20);
+        const Pixel seen = graphics.ReadPixels().At(at.x, at.y);
         for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
             EXPECT_NEAR(seen.*channel, expected.*channel, 1);
     }
-    for (const TextureId texture : {red, blue, glass})
+    for (const TextureId texture : {red, blue, glass, half})
         graphics.DestroyTexture(texture);
 }
 
