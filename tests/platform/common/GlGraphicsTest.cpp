@@ -30,7 +30,7 @@ TEST(GlGraphics, DrawsOnlyWhatTheScreenDoesNotShowAlready) {
     machine.window.size = {120, 80};
     Graphics& graphics = machine.GetDevice().graphics;
     const Pixels picture({2, 2}, {255, 0, 0, 255});
-    const TextureId texture = graphics.CreateTexture({&picture, 1});
+    const TextureId texture = graphics.CreateTexture({&picture, 1}, TextureFormat::Colour);
 
     const std::pair<const char*, std::function<void(Frame&)>> cases[] = {
         {"nothing", [](Frame&) {}},
@@ -42,7 +42,8 @@ TEST(GlGraphics, DrawsOnlyWhatTheScreenDoesNotShowAlready) {
         {"the background changes", [](Frame& frame) { frame.background.g = 0.6f; }},
         {"the window is resized", [&](Frame&) { machine.window.size = {121, 80}; }},
         {"the window is uncovered", [&](Frame&) { graphics.Invalidate(); }},
-        {"a texture is made", [&](Frame&) { graphics.DestroyTexture(graphics.CreateTexture({&picture, 1})); }},
+        {"a texture is made",
+         [&](Frame&) { graphics.DestroyTexture(graphics.CreateTexture({&picture, 1}, TextureFormat::Colour)); }},
         {"a texture changes", [&](Frame&) { graphics.UpdateTexture(texture, {1, 1}, Pixels({1, 1})); }},
     };
     for (const auto& [change, apply] : cases) {
@@ -69,7 +70,7 @@ TEST(GlGraphics, OpaqueQuadsHideOnlyWhatLiesBehindThem) {
         Pixels picture({4, 4}, left);
         for (int row = 0; row < 4; ++row)
             std::fill_n(&picture.At(2, row), 2, right);
-        return graphics.CreateTexture({&picture, 1});
+        return graphics.CreateTexture({&picture, 1}, TextureFormat::Colour);
     };
     constexpr Pixel redPixel{255, 0, 0, 255};
     constexpr Pixel glassPixel{0, 128, 0, 128};
