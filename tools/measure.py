@@ -261,20 +261,22 @@ def running_peer(display):
         session = subprocess.Popen(["dbus-run-session", PEER], env=dict(environment, HOME=home),
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "ktuberling"],
-                           env=environment, capture_output=True, timeout=60, check=True)
-            yield next(pid for pid in map(int, filter(str.isdigit, os.listdir("/proc")))
-                       if _parent(pid) == session.pid and Path(f"/proc/{pid}/comm").read_text().strip() == "ktuberling")
+            start = time.monotonic()
+            peer = None
+            while peer is None and time.monotonic() - start < 30:
+                time.sleep(0.1)
+                found = subprocess.run(["pgrep", "-P", str(session.pid), "-x", "ktuberling"], capture_output=True,
+                                       text=True).stdout.split()
+                peer = int(found[0]) if found else None
+            if peer is None:
+                raise RuntimeError("the peer did not start")
+            # Its own window, not one of an earlier peer's that is still closing.
+            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(peer)], env=environment,
+                           capture_output=True, timeout=60, check=True)
+            yield peer
         finally:
             session.terminate()
             session.wait()
-
-
-def _parent(pid):
-    try:
-        return int(Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[1])
-    except (OSError, ValueError):
-        return None
 
 
 def peer_still_share(display, seconds):
