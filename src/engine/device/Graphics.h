@@ -47,12 +47,12 @@ public:
     virtual void UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 
-    /// Draws the list, unless the screen shows already what it would draw: the same list on the same screen, with no
-    /// texture made, changed or destroyed since. True when it drew.
+    /// Draws what of the list the screen does not show already: where the quads differ from those of the list drawn
+    /// last, or a texture made, changed or destroyed since then is drawn. True when it drew anything.
     virtual bool Draw(const DrawList& list) = 0;
     /// The screen lost what was drawn on it, as when the window is uncovered: the next `Draw` draws.
     virtual void Invalidate() = 0;
-    /// What the screen shows. Call it before the window presents.
+    /// What the screen shows.
     virtual Pixels ReadPixels() = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <limits>
 #include <ranges>
 
 #include <GLES3/gl3.h>
@@ -78,6 +79,22 @@ void Clear(Color color, GLbitfield also = 0) {
     glClear(GL_COLOR_BUFFER_BIT | also);
 }
 
+/// Covers nothing, so that the union with it is the other.
+constexpr Rect Nowhere{Vector2(std::numeric_limits<float>::infinity()),
+                       Vector2(-std::numeric_limits<float>::infinity())};
+
+bool IsEmpty(const Rect& area) {
+    return !(area.min.x < area.max.x && area.min.y < area.max.y);
+}
+
+Rect Intersection(const Rect& one, const Rect& other) {
+    return {glm::max(one.min, other.min), glm::min(one.max, other.max)};
+}
+
+Rect Union(const Rect& one, const Rect& other) {
+    return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
 std::optional<GlGraphics::Opacity> OpacityOf(const Pixels& picture) {
     const auto opaque = std::ranges::count_if(picture.data, [](Pixel pixel) { return pixel.a == 255; });
     const auto all = std::ssize(picture.data);
@@ -106,6 +123,13 @@ GlGraphics::GlGraphics() : blended(LinkProgram("")), opaque(LinkProgram("#define
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_DITHER);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    for (auto [buffer, attachment] : {std::pair{&colourBuffer, GL_COLOR_ATTACHMENT0}, {&depthBuffer, GL_DEPTH_ATTACHMENT}}) {
+        glGenRenderbuffers(1, buffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, *buffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, *buffer);
+    }
     const Pixels whitePixel({1, 1}, Pixel::From({}));
     // Rows of one channel are packed, whatever their width.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -114,6 +138,9 @@ GlGraphics::GlGraphics() : blended(LinkProgram("")), opaque(LinkProgram("#define
 
 GlGraphics::~GlGraphics() {
     DestroyTexture(white);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &colourBuffer);
+    glDeleteRenderbuffers(1, &depthBuffer);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
@@ -122,10 +149,9 @@ GlGraphics::~GlGraphics() {
 }
 
 TextureId GlGraphics::CreateTexture(std::span<const Pixels> levels, TextureFormat format) {
-    // A new texture may take the name of one that is shown.
-    Invalidate();
     GLuint name = 0;
     glGenTextures(1, &name);
+    changed.insert(name);
     glBindTexture(GL_TEXTURE_2D, name);
     const bool alphaOnly = format == TextureFormat::Coverage;
     // Storage for all levels at once: given level by level, software OpenGL copies them all again into one block.
@@ -149,7 +175,7 @@ TextureId GlGraphics::CreateTexture(std::span<const Pixels> levels, TextureForma
 }
 
 void GlGraphics::UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) {
-    Invalidate();
+    changed.insert(static_cast<GLuint>(texture));
     opacities.erase(static_cast<GLuint>(texture));
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
     Upload(coverage.contains(static_cast<GLuint>(texture)), 0, topLeft, pixels);
@@ -168,28 +194,28 @@ void GlGraphics::Upload(bool alphaOnly, int level, PixelSize topLeft, const Pixe
 }
 
 void GlGraphics::DestroyTexture(TextureId texture) {
-    Invalidate();
     const auto name = static_cast<GLuint>(texture);
+    changed.insert(name);
     opacities.erase(name);
     coverage.erase(name);
     glDeleteTextures(1, &name);
 }
 
 bool GlGraphics::Draw(const DrawList& list) {
-    if (shown && shown->Shows(viewport, list))
-        return false;
+    damage = Damage(list);
+    changed.clear();
     if (!shown)
         shown.emplace();
     shown->viewport = viewport;
     shown->background = list.background;
     shown->vertices.assign(list.vertices.begin(), list.vertices.end());
     shown->commands.assign(list.commands.begin(), list.commands.end());
+    if (IsEmpty(damage))
+        return false;
 
-    if (viewport.origin != PixelSize{}) {
-        glDisable(GL_SCISSOR_TEST);
-        Clear({0, 0, 0});
-    }
-    glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+    // Only the damage is drawn again, over the last frame, each pixel as the whole frame would draw it.
+    Fit();
+    glViewport(0, 0, viewport.size.x, viewport.size.y);
     glEnable(GL_SCISSOR_TEST);
     Clip(std::nullopt);
     glDepthMask(GL_TRUE);
@@ -260,10 +286,80 @@ void GlGraphics::DrawPiece(const Piece& piece) const {
                    reinterpret_cast<void*>(piece.firstQuad * sizeof QuadIndices)); // NOLINT(performance-no-int-to-ptr)
 }
 
+Rect GlGraphics::Damage(const DrawList& list) {
+    const Rect screen{{}, Vector2(viewport.size)};
+    if (!shown || shown->viewport != viewport || shown->background != list.background)
+        return screen;
+    const auto cut = [](const DrawList& from, std::vector<Quad>& quads) {
+        quads.clear();
+        std::size_t vertex = 0;
+        for (const DrawCommand& command : from.commands)
+            for (std::size_t quad = 0; quad < command.quadCount; ++quad, vertex += 4)
+                quads.push_back({&command, from.vertices.subspan(vertex, 4)});
+    };
+    cut(list, drawing);
+    cut(shown->List(), showing);
+    // The quads that both lists begin and end with are drawn alike, in the same order; those between them differ,
+    // where they are and where they were.
+    const std::size_t common = std::min(drawing.size(), showing.size());
+    std::size_t prefix = 0;
+    while (prefix < common && drawing[prefix] == showing[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (prefix + suffix < common && drawing.rbegin()[suffix] == showing.rbegin()[suffix])
+        ++suffix;
+    Rect area = Nowhere;
+    const auto add = [&](const Quad& quad) {
+        Rect bounds = Nowhere;
+        for (const Vertex& corner : quad.corners)
+            bounds = Union(bounds, {corner.position, corner.position});
+        if (quad.command->clip)
+            bounds = Intersection(bounds, *quad.command->clip);
+        if (!IsEmpty(bounds))
+            area = Union(area, bounds);
+    };
+    for (const std::vector<Quad>* quads : {&drawing, &showing})
+        for (const Quad& quad : *quads | std::views::take(quads->size() - suffix) | std::views::drop(prefix))
+            add(quad);
+    // A texture made, changed or destroyed may show other pixels where the rest draws it, and a new one may take the
+    // name of one shown.
+    if (!changed.empty())
+        for (const Quad& quad : drawing)
+            if (changed.contains(static_cast<GLuint>(quad.command->texture)))
+                add(quad);
+    const Rect damaged = Intersection({glm::floor(area.min), glm::ceil(area.max)}, screen);
+    return IsEmpty(damaged) ? Rect{} : damaged;
+}
+
+bool GlGraphics::Quad::operator==(const Quad& other) const {
+    return command->texture == other.command->texture && command->clip == other.command->clip &&
+           std::ranges::equal(corners, other.corners);
+}
+
+void GlGraphics::Fit() {
+    if (std::exchange(framebufferSize, viewport.size) == viewport.size)
+        return;
+    glBindRenderbuffer(GL_RENDERBUFFER, colourBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, viewport.size.x, viewport.size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, viewport.size.x, viewport.size.y);
+}
+
+void GlGraphics::CopyToWindow() const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    if (viewport.origin != PixelSize{})
+        Clear({0, 0, 0});
+    const PixelSize end = viewport.origin + framebufferSize;
+    glBlitFramebuffer(0, 0, framebufferSize.x, framebufferSize.y, viewport.origin.x, viewport.origin.y, end.x, end.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+}
+
 Pixels GlGraphics::ReadPixels() {
+    Fit();
     Pixels pixels(viewport.size);
-    glReadPixels(viewport.origin.x, viewport.origin.y, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data.data());
+    glReadPixels(0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
     for (int top = 0, bottom = pixels.size.y - 1; top < bottom; ++top, --bottom)
         std::swap_ranges(&pixels.At(0, top), &pixels.At(0, top + 1), &pixels.At(0, bottom));
     return pixels;
@@ -281,17 +377,11 @@ void GlGraphics::ReserveIndices(std::size_t quadCount) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
 }
 
-bool GlGraphics::Shown::Shows(const Viewport& on, const DrawList& list) const {
-    return viewport == on && background == list.background && std::ranges::equal(vertices, list.vertices) &&
-           std::ranges::equal(commands, list.commands);
-}
-
 void GlGraphics::Clip(const std::optional<Rect>& clip) const {
-    const Vector2 screen(viewport.size);
-    const Rect area = clip.value_or(Rect{{}, screen});
-    const PixelSize min(glm::round(glm::clamp(area.min, Vector2{}, screen)));
-    const PixelSize max(glm::round(glm::clamp(area.max, Vector2(min), screen)));
-    glScissor(viewport.origin.x + min.x, viewport.origin.y + min.y, max.x - min.x, max.y - min.y);
+    const Rect area = clip.value_or(damage);
+    const PixelSize min(glm::round(glm::clamp(area.min, damage.min, damage.max)));
+    const PixelSize max(glm::round(glm::clamp(area.max, Vector2(min), damage.max)));
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
 }
 
 } // namespace Platform

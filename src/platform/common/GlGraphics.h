@@ -15,7 +15,8 @@ struct Viewport {
     bool operator==(const Viewport&) const = default;
 };
 
-/// Draws with the OpenGL ES 3 context that is current, into the framebuffer that is bound.
+/// Draws with the OpenGL ES 3 context that is current, into a framebuffer of its own that keeps each frame, so that
+/// the next draws again only where it differs.
 class GlGraphics final : public Graphics {
 public:
     GlGraphics();
@@ -27,6 +28,8 @@ public:
     bool Draw(const DrawList& list) override;
     void Invalidate() override { shown.reset(); }
     Pixels ReadPixels() override;
+    /// Into the window's framebuffer, which a swap leaves undefined: the frame last drawn, and black beside it.
+    void CopyToWindow() const;
 
     Viewport viewport;
 
@@ -60,7 +63,10 @@ private:
     /// Cuts the commands into `pieces`.
     void Split(const DrawList& list);
     void DrawPiece(const Piece& piece) const;
+    /// Scissors to the part of `clip` that is damaged.
     void Clip(const std::optional<Rect>& clip) const;
+    /// Gives the framebuffer the viewport's size.
+    void Fit();
 
     /// A copy of the list that the screen shows.
     struct Shown {
@@ -69,8 +75,17 @@ private:
         std::vector<Vertex> vertices;
         std::vector<DrawCommand> commands;
 
-        bool Shows(const Viewport& on, const DrawList& list) const;
+        DrawList List() const { return {background, vertices, commands}; }
     };
+    /// One quad of a list, and what it is drawn with.
+    struct Quad {
+        const DrawCommand* command = nullptr;
+        std::span<const Vertex> corners;
+
+        bool operator==(const Quad& other) const;
+    };
+    /// The whole pixels where `list` would not draw what the screen shows; empty if none.
+    Rect Damage(const DrawList& list);
 
     /// Draws every pixel, blended; `opaque` draws only those that let nothing through.
     Program blended;
@@ -85,6 +100,17 @@ private:
     std::vector<Piece> pieces;
     /// Empty when what the screen shows is not known.
     std::optional<Shown> shown;
+    /// The textures made, changed or destroyed since the last frame: what they show may differ.
+    std::unordered_set<unsigned> changed;
+    /// What `Damage` compares, kept for their memory.
+    std::vector<Quad> drawing;
+    std::vector<Quad> showing;
+    /// Where the frame being drawn differs from the last.
+    Rect damage;
+    unsigned framebuffer = 0;
+    unsigned colourBuffer = 0;
+    unsigned depthBuffer = 0;
+    PixelSize framebufferSize{};
     /// The textures that keep only their pixels' alpha.
     std::unordered_set<unsigned> coverage;
 };

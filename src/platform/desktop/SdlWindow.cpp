@@ -78,6 +78,7 @@ void SdlWindow::PollEvents(std::vector<WindowEvent>& events) {
 }
 
 void SdlWindow::Present() {
+    graphics.CopyToWindow();
     SDL_GL_SwapWindow(window.Handle());
 }
 

@@ -46,30 +46,8 @@ public:
         return *context;
     }
 
-    void Resize(PixelSize size) {
-        if (std::exchange(graphics.viewport.size, size) == size)
-            return;
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-        glBindRenderbuffer(GL_RENDERBUFFER, pixels);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    }
-
 private:
-    OffscreenContext() {
-        GLuint framebuffer = 0;
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-        glGenRenderbuffers(1, &pixels);
-        glBindRenderbuffer(GL_RENDERBUFFER, pixels);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
-    }
-
-    GLuint pixels = 0;
-    GLuint depth = 0;
+    OffscreenContext() = default;
 
     static SdlSubsystem StartVideo() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -96,7 +74,7 @@ public:
     }
     void DestroyTexture(TextureId texture) override { Gl().DestroyTexture(texture); }
     bool Draw(const DrawList& list) override {
-        OffscreenContext::Shared().Resize(window.Size());
+        Gl().viewport.size = window.Size();
         const bool drawn = Gl().Draw(list);
         // A window's swap hands the frame over and waits for it. Without that, software OpenGL gathers frames that
         // are still being drawn, and every picture that they draw with.

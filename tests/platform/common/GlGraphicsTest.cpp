@@ -1,4 +1,5 @@
 #include <functional>
+#include <numeric>
 
 #include <gmock/gmock.h>
 
@@ -8,57 +9,156 @@
 namespace Platform {
 namespace {
 
-/// Two quads, the second clipped, on a grey background, and what each case does to them before they are drawn again.
+/// Pictures with every kind of opacity.
+struct Pictures {
+    explicit Pictures(Graphics& graphics) : graphics(graphics) {
+        Pixels gradient({8, 8});
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < 8; ++column)
+                gradient.At(column, row) = {std::uint8_t(column * 32), std::uint8_t(row * 32), 128, 255};
+        paper = Create(gradient);
+        Pixels redAndGlass({4, 4}, {0, 128, 0, 128});
+        for (int row = 0; row < 4; ++row)
+            std::fill_n(&redAndGlass.At(0, row), 2, Pixel{255, 0, 0, 255});
+        half = Create(redAndGlass);
+        glass = Create(Pixels({4, 4}, {0, 128, 0, 128}));
+    }
+    ~Pictures() {
+        for (const TextureId texture : {paper, half, glass})
+            graphics.DestroyTexture(texture);
+    }
+
+    TextureId Create(const Pixels& picture) const { return graphics.CreateTexture({&picture, 1}, TextureFormat::Colour); }
+
+    Graphics& graphics;
+    TextureId paper{};
+    TextureId half{};
+    TextureId glass{};
+};
+
+/// Overlapping quads of those pictures and plain colours, one clipped, one beside the screen and one that its clip
+/// hides, on a grey background that shows at two edges.
 struct Frame {
     Color background{0.5f, 0.5f, 0.5f};
     std::vector<Vertex> vertices;
     std::vector<DrawCommand> commands;
 
-    explicit Frame(TextureId texture) {
-        for (const float left : {10.0f, 60.0f})
-            for (const Vector2 corner : {Vector2(0, 0), Vector2(40, 0), Vector2(40, 40), Vector2(0, 40)})
-                vertices.push_back({corner + Vector2(left, 10), corner / 40.0f, {255, 255, 255, 255}});
-        commands = {{texture, std::nullopt, 1}, {TextureId::White, Rect{{60, 10}, {80, 50}}, 1}};
+    explicit Frame(const Pictures& pictures) {
+        constexpr Pixel opaque{255, 255, 255, 255};
+        const std::optional<Rect> clip = Rect{{70, 0}, {100, 80}};
+        Add(pictures.paper, {0, 0}, {100, 70}, opaque);
+        Add(pictures.half, {10, 10}, {50, 50}, opaque);
+        Add(pictures.glass, {30, 20}, {70, 60}, opaque);
+        Add(TextureId::White, {60, 30}, {80, 50}, {0, 0, 255, 255});
+        Add(pictures.glass, {60, 10}, {110, 40}, opaque, clip);
+        Add(TextureId::White, {95, 55}, {105, 65}, {0, 255, 0, 255});
+        Add(TextureId::White, {100, 60}, {110, 70}, {255, 255, 0, 255});
+        Add(TextureId::White, {130, 0}, {150, 10}, {255, 0, 255, 255});
+        Add(TextureId::White, {0, 70}, {10, 80}, {255, 0, 255, 255}, Rect{{50, 0}, {60, 10}});
     }
 
+    /// A quad with a command of its own, at the end or before quad `at`.
+    void Add(TextureId texture, Vector2 min, Vector2 max, Pixel tint, std::optional<Rect> clip = std::nullopt,
+             std::optional<std::size_t> at = std::nullopt) {
+        const std::size_t quad = at.value_or(commands.size());
+        std::vector<Vertex> corners;
+        for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)})
+            corners.push_back({glm::mix(min, max, corner), corner, tint});
+        vertices.insert(vertices.begin() + std::ptrdiff_t(quad * 4), corners.begin(), corners.end());
+        commands.insert(commands.begin() + std::ptrdiff_t(quad), {texture, clip, 1});
+    }
+    void Remove(std::size_t quad) {
+        vertices.erase(vertices.begin() + std::ptrdiff_t(quad * 4), vertices.begin() + std::ptrdiff_t(quad * 4 + 4));
+        commands.erase(commands.begin() + std::ptrdiff_t(quad));
+    }
+    /// The corners of quad `quad`.
+    std::span<Vertex> Corners(std::size_t quad) { return std::span(vertices).subspan(quad * 4, 4); }
+    void Move(std::size_t quad, Vector2 by) {
+        for (Vertex& corner : Corners(quad))
+            corner.position += by;
+    }
     DrawList List() const { return {background, vertices, commands}; }
 };
 
-TEST(GlGraphics, DrawsOnlyWhatTheScreenDoesNotShowAlready) {
+std::ptrdiff_t Differing(const Pixels& one, const Pixels& other) {
+    if (one.size != other.size)
+        return std::ssize(one.data);
+    return std::transform_reduce(one.data.begin(), one.data.end(), other.data.begin(), std::ptrdiff_t(0), std::plus(),
+                                 std::not_equal_to());
+}
+
+TEST(GlGraphics, DrawsWhatChangedAsTheWholeFrameWould) {
     const Testing::TempFolder folder;
     Headless machine(folder.Path());
-    machine.window.size = {120, 80};
     Graphics& graphics = machine.GetDevice().graphics;
-    const Pixels picture({2, 2}, {255, 0, 0, 255});
-    const TextureId texture = graphics.CreateTexture({&picture, 1}, TextureFormat::Colour);
-
-    const std::pair<const char*, std::function<void(Frame&)>> cases[] = {
-        {"nothing", [](Frame&) {}},
-        {"a corner moves", [](Frame& frame) { frame.vertices[2].position.x += 1; }},
-        {"a tint changes", [](Frame& frame) { frame.vertices[5].color.a = 128; }},
-        {"the picture changes", [&](Frame& frame) { frame.commands[1].texture = texture; }},
-        {"the clip changes", [](Frame& frame) { frame.commands[1].clip->max.x = 90; }},
-        {"a quad goes", [](Frame& frame) { frame.vertices.resize(4), frame.commands.pop_back(); }},
-        {"the background changes", [](Frame& frame) { frame.background.g = 0.6f; }},
-        {"the window is resized", [&](Frame&) { machine.window.size = {121, 80}; }},
-        {"the window is uncovered", [&](Frame&) { graphics.Invalidate(); }},
-        {"a texture is made",
-         [&](Frame&) { graphics.DestroyTexture(graphics.CreateTexture({&picture, 1}, TextureFormat::Colour)); }},
-        {"a texture changes", [&](Frame&) { graphics.UpdateTexture(texture, {1, 1}, Pixels({1, 1})); }},
+    Pictures pictures(graphics);
+    const auto tint = [](Pixel color) {
+        return [color](Frame& frame) {
+            for (Vertex& corner : frame.Corners(3))
+                corner.color = color;
+        };
     };
-    for (const auto& [change, apply] : cases) {
+
+    const std::tuple<const char*, std::function<void(Frame&)>, bool> cases[] = {
+        {"nothing", [](Frame&) {}, false},
+        {"a small quad moves", [](Frame& frame) { frame.Move(5, {2, -1}); }, true},
+        {"a corner moves a pixel", [](Frame& frame) { frame.Corners(1)[2].position.x += 1; }, true},
+        {"a quad changes colour", tint({255, 0, 0, 255}), true},
+        {"a quad turns translucent", tint({0, 0, 128, 128}), true},
+        {"an opaque quad moves over glass and what it hid", [](Frame& frame) { frame.Move(3, {-25, -5}); }, true},
+        {"an opaque quad appears between others",
+         [&](Frame& frame) { frame.Add(pictures.paper, {20, 30}, {40, 75}, {255, 255, 255, 255}, std::nullopt, 2); },
+         true},
+        {"a quad vanishes", [](Frame& frame) { frame.Remove(1); }, true},
+        {"two quads change places",
+         [](Frame& frame) {
+             std::ranges::swap_ranges(frame.Corners(1), frame.Corners(2));
+             std::swap(frame.commands[1], frame.commands[2]);
+         },
+         true},
+        {"a quad moves off the screen", [](Frame& frame) { frame.Move(5, {-200, 0}); }, true},
+        {"a clip moves", [](Frame& frame) { frame.commands[4].clip->min.x = 80; }, true},
+        {"a clip goes", [](Frame& frame) { frame.commands[4].clip.reset(); }, true},
+        {"a quad that its clip hides moves", [](Frame& frame) { frame.Move(8, {5, -5}); }, false},
+        {"a quad beside the screen moves", [](Frame& frame) { frame.Move(7, {10, 0}); }, false},
+        {"the same quads in other commands",
+         [](Frame& frame) { frame.commands.erase(frame.commands.begin() + 6), frame.commands[5].quadCount = 2; },
+         false},
+        {"a quad is drawn with another picture", [&](Frame& frame) { frame.commands[2].texture = pictures.half; },
+         true},
+        {"a picture shown changes",
+         [&](Frame&) { graphics.UpdateTexture(pictures.paper, {2, 2}, Pixels({1, 1}, {255, 0, 0, 255})); }, true},
+        {"a picture that is not shown is made",
+         [&](Frame&) { graphics.DestroyTexture(pictures.Create(Pixels({1, 1}))); }, false},
+        {"a picture shown is made anew, perhaps with the same name",
+         [&](Frame& frame) {
+             graphics.DestroyTexture(pictures.glass);
+             const TextureId old = std::exchange(pictures.glass, pictures.Create(Pixels({4, 4}, {64, 0, 0, 64})));
+             for (DrawCommand& command : frame.commands)
+                 if (command.texture == old)
+                     command.texture = pictures.glass;
+         },
+         true},
+        {"the background changes", [](Frame& frame) { frame.background.g = 0.6f; }, true},
+        {"the window is resized", [&](Frame&) { machine.window.size = {121, 80}; }, true},
+    };
+    for (const auto& [change, apply, isDrawn] : cases) {
         SCOPED_TRACE(change);
         machine.window.size = {120, 80};
-        Frame frame(texture);
+        Frame frame(pictures);
+        graphics.Invalidate();
         graphics.Draw(frame.List());
-        EXPECT_FALSE(graphics.Draw(frame.List()));
+        const Pixels before = graphics.ReadPixels();
         apply(frame);
-        EXPECT_EQ(graphics.Draw(frame.List()), change != std::string_view("nothing"));
+        EXPECT_EQ(graphics.Draw(frame.List()), isDrawn);
         EXPECT_FALSE(graphics.Draw(frame.List()));
-        // What is not drawn again is still on the screen: the first quad's top left.
-        EXPECT_EQ(graphics.ReadPixels().At(15, 64), (Pixel{255, 0, 0, 255}));
+        const Pixels drawn = graphics.ReadPixels();
+        graphics.Invalidate();
+        EXPECT_TRUE(graphics.Draw(frame.List()));
+        const Pixels whole = graphics.ReadPixels();
+        EXPECT_EQ(Differing(drawn, whole), 0);
+        EXPECT_EQ(Differing(before, whole) > 0, isDrawn);
     }
-    graphics.DestroyTexture(texture);
 }
 
 TEST(GlGraphics, OpaqueQuadsHideOnlyWhatLiesBehindThem) {
