@@ -8,10 +8,13 @@
 
 #include <GLES3/gl3.h>
 
+#include <GLES2/gl2ext.h>
+
 namespace Platform {
 namespace {
 
-// Each quad lies nearer than those before it, so that an opaque one hides them.
+// Each quad lies nearer than those before it, so that an opaque one hides them. Up is turned down: the frame is kept
+// top row first, as the window keeps it.
 constexpr const char* VertexShader = R"(#version 300 es
 uniform vec2 screenSize;
 uniform float depthStep;
@@ -23,7 +26,8 @@ out vec4 tint;
 void main() {
     texel = uv;
     tint = color;
-    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 1.0 - float(gl_VertexID / 4 + 1) * depthStep, 1.0);
+    vec2 at = position / screenSize * 2.0 - 1.0;
+    gl_Position = vec4(at.x, -at.y, 1.0 - float(gl_VertexID / 4 + 1) * depthStep, 1.0);
 })";
 
 // The bias picks the larger of the two nearest mipmaps, of which one is sampled: thin ink lines blur without the
@@ -95,6 +99,14 @@ Rect Union(const Rect& one, const Rect& other) {
     return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
 }
 
+/// Where a quad may draw.
+Rect Bounds(std::span<const Vertex> corners, const std::optional<Rect>& clip) {
+    Rect bounds = Nowhere;
+    for (const Vertex& corner : corners)
+        bounds = Union(bounds, {corner.position, corner.position});
+    return clip ? Intersection(bounds, *clip) : bounds;
+}
+
 std::optional<GlGraphics::Opacity> OpacityOf(const Pixels& picture) {
     const auto opaque = std::ranges::count_if(picture.data, [](Pixel pixel) { return pixel.a == 255; });
     const auto all = std::ssize(picture.data);
@@ -125,11 +137,12 @@ GlGraphics::GlGraphics() : blended(LinkProgram("")), opaque(LinkProgram("#define
     glDisable(GL_DITHER);
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    for (auto [buffer, attachment] : {std::pair{&colourBuffer, GL_COLOR_ATTACHMENT0}, {&depthBuffer, GL_DEPTH_ATTACHMENT}}) {
-        glGenRenderbuffers(1, buffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, *buffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, *buffer);
-    }
+    glGenTextures(1, &colourTexture);
+    glBindTexture(GL_TEXTURE_2D, colourTexture);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colourTexture, 0);
+    glGenRenderbuffers(1, &depthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
     const Pixels whitePixel({1, 1}, Pixel::From({}));
     // Rows of one channel are packed, whatever their width.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -139,7 +152,7 @@ GlGraphics::GlGraphics() : blended(LinkProgram("")), opaque(LinkProgram("#define
 GlGraphics::~GlGraphics() {
     DestroyTexture(white);
     glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &colourBuffer);
+    glDeleteTextures(1, &colourTexture);
     glDeleteRenderbuffers(1, &depthBuffer);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
@@ -231,7 +244,7 @@ bool GlGraphics::Draw(const DrawList& list) {
     Use(opaque, quadCount);
     for (const Piece& piece : pieces | std::views::reverse)
         if (piece.opacity)
-            DrawPiece(piece);
+            DrawDamaged(piece, list.vertices);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     Use(blended, quadCount);
@@ -243,7 +256,7 @@ bool GlGraphics::Draw(const DrawList& list) {
         if (piece == afterOpaque)
             glDisable(GL_DEPTH_TEST);
         if (piece->opacity != Opacity::Whole)
-            DrawPiece(*piece);
+            DrawDamaged(*piece, list.vertices);
     }
     glEnable(GL_DEPTH_TEST);
     return true;
@@ -310,12 +323,7 @@ Rect GlGraphics::Damage(const DrawList& list) {
         ++suffix;
     Rect area = Nowhere;
     const auto add = [&](const Quad& quad) {
-        Rect bounds = Nowhere;
-        for (const Vertex& corner : quad.corners)
-            bounds = Union(bounds, {corner.position, corner.position});
-        if (quad.command->clip)
-            bounds = Intersection(bounds, *quad.command->clip);
-        if (!IsEmpty(bounds))
+        if (const Rect bounds = Bounds(quad.corners, quad.command->clip); !IsEmpty(bounds))
             area = Union(area, bounds);
     };
     for (const std::vector<Quad>* quads : {&drawing, &showing})
@@ -331,6 +339,21 @@ Rect GlGraphics::Damage(const DrawList& list) {
     return IsEmpty(damaged) ? Rect{} : damaged;
 }
 
+void GlGraphics::DrawDamaged(const Piece& piece, std::span<const Vertex> vertices) const {
+    // Software OpenGL shades every corner of what it is given, even where the scissor then cuts all away.
+    const auto isDamaged = [&](std::size_t quad) {
+        return !IsEmpty(Intersection(Bounds(vertices.subspan(quad * 4, 4), piece.command->clip), damage));
+    };
+    const auto quads = std::views::iota(piece.firstQuad, piece.firstQuad + piece.quadCount);
+    const auto first = std::ranges::find_if(quads, isDamaged);
+    if (first == quads.end())
+        return;
+    Piece damaged = piece;
+    damaged.firstQuad = *first;
+    damaged.quadCount = *std::ranges::find_if(quads | std::views::reverse, isDamaged) + 1 - *first;
+    DrawPiece(damaged);
+}
+
 bool GlGraphics::Quad::operator==(const Quad& other) const {
     return command->texture == other.command->texture && command->clip == other.command->clip &&
            std::ranges::equal(corners, other.corners);
@@ -339,10 +362,16 @@ bool GlGraphics::Quad::operator==(const Quad& other) const {
 void GlGraphics::Fit() {
     if (std::exchange(framebufferSize, viewport.size) == viewport.size)
         return;
-    glBindRenderbuffer(GL_RENDERBUFFER, colourBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, viewport.size.x, viewport.size.y);
     glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, viewport.size.x, viewport.size.y);
+    // Top row first and in the window's order of channels, software OpenGL copies the frame to the window as a block
+    // of memory, ten times faster than otherwise. Where such pixels cannot be drawn into, any will do.
+    glBindTexture(GL_TEXTURE_2D, colourTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, viewport.size.x, viewport.size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                 nullptr);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, viewport.size.x, viewport.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
 }
 
 void GlGraphics::CopyToWindow() const {
@@ -351,7 +380,7 @@ void GlGraphics::CopyToWindow() const {
     if (viewport.origin != PixelSize{})
         Clear({0, 0, 0});
     const PixelSize end = viewport.origin + framebufferSize;
-    glBlitFramebuffer(0, 0, framebufferSize.x, framebufferSize.y, viewport.origin.x, viewport.origin.y, end.x, end.y,
+    glBlitFramebuffer(0, framebufferSize.y, framebufferSize.x, 0, viewport.origin.x, viewport.origin.y, end.x, end.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
 }
@@ -360,8 +389,6 @@ Pixels GlGraphics::ReadPixels() {
     Fit();
     Pixels pixels(viewport.size);
     glReadPixels(0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
-    for (int top = 0, bottom = pixels.size.y - 1; top < bottom; ++top, --bottom)
-        std::swap_ranges(&pixels.At(0, top), &pixels.At(0, top + 1), &pixels.At(0, bottom));
     return pixels;
 }
 
@@ -381,7 +408,7 @@ void GlGraphics::Clip(const std::optional<Rect>& clip) const {
     const Rect area = clip.value_or(damage);
     const PixelSize min(glm::round(glm::clamp(area.min, damage.min, damage.max)));
     const PixelSize max(glm::round(glm::clamp(area.max, Vector2(min), damage.max)));
-    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    glScissor(min.x, viewport.size.y - max.y, max.x - min.x, max.y - min.y);
 }
 
 } // namespace Platform

@@ -63,6 +63,8 @@ private:
     /// Cuts the commands into `pieces`.
     void Split(const DrawList& list);
     void DrawPiece(const Piece& piece) const;
+    /// Draws the quads of `piece` from the first to the last that lies in the damage, if any does.
+    void DrawDamaged(const Piece& piece, std::span<const Vertex> vertices) const;
     /// Scissors to the part of `clip` that is damaged.
     void Clip(const std::optional<Rect>& clip) const;
     /// Gives the framebuffer the viewport's size.
@@ -108,7 +110,7 @@ private:
     /// Where the frame being drawn differs from the last.
     Rect damage;
     unsigned framebuffer = 0;
-    unsigned colourBuffer = 0;
+    unsigned colourTexture = 0;
     unsigned depthBuffer = 0;
     PixelSize framebufferSize{};
     /// The textures that keep only their pixels' alpha.

@@ -28,7 +28,9 @@ struct Pictures {
             graphics.DestroyTexture(texture);
     }
 
-    TextureId Create(const Pixels& picture) const { return graphics.CreateTexture({&picture, 1}, TextureFormat::Colour); }
+    TextureId Create(const Pixels& picture) const {
+        return graphics.CreateTexture({&picture, 1}, TextureFormat::Colour);
+    }
 
     Graphics& graphics;
     TextureId paper{};
