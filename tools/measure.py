@@ -20,7 +20,7 @@ import threading
 import time
 from pathlib import Path
 
-from PIL import ImageGrab
+from PIL import ImageChops, ImageGrab
 
 ROOT = Path(__file__).resolve().parent.parent
 MIB = 1024 * 1024
@@ -313,6 +313,35 @@ def measure_still(arguments, figures):
         print(f"  the peer on its first screen: {peer_still_share(display, arguments.still_seconds):.3f} cores")
 
 
+# Drawing the whole diary home again for the puppy's wagging tail took 1.4 to 1.7 cores; drawing only where the tail
+# was and is takes 0.15 to 0.2. The limit leaves twice that for a busy machine, and a quarter of the whole.
+MOVING_LIMIT = 0.4
+
+
+def measure_moving(arguments, figures):
+    """One small thing moving in a window: the processor on the diary home after one level, as a puppy wags its tail."""
+    program = arguments.build / "bin/quillaro"
+    with Display() as display, tempfile.TemporaryDirectory() as folder:
+        played = f"{folder}/played"
+        subprocess.run([arguments.build / "bin/playtest", "--levels", "1", "--data-dir", played], check=True,
+                       stdout=subprocess.DEVNULL)
+        game, _, _ = first_screen(display, program, played)
+        try:
+            time.sleep(max(STILL_AFTER - (time.monotonic() - game.start), 0))
+            share = processor_share(game.process.pid, arguments.still_seconds)
+            # What moves, from two pictures of the screen: a figure for a still screen would prove nothing.
+            first = ImageGrab.grab(xdisplay=display.name).convert("RGB")
+            time.sleep(0.2)
+            moved = ImageChops.difference(first, ImageGrab.grab(xdisplay=display.name).convert("RGB")).getbbox()
+        finally:
+            game.quit()
+    if moved is None:
+        raise RuntimeError("nothing moved on the diary home after one level")
+    left, top, right, bottom = moved
+    print(f"  what moved: {right - left}x{bottom - top} pixels of {first.width}x{first.height}")
+    figures.add("one small thing moving on the diary home: processor, cores", share, MOVING_LIMIT, "")
+
+
 # Half of what a drawn frame of each phase took, in software OpenGL on a screen of DRAWN_SIZE, before frames that
 # change nothing were skipped, one mipmap was sampled, and opaque quads were drawn without blending and hid what lies
 # behind them.
@@ -427,9 +456,9 @@ def measure_builds(arguments, figures):
         figures.add("rebuild after touching one game file", build(f"rebuild after touching {GAME_FILE}"), 10, "s")
 
 
-MEASUREMENTS = {"window": measure_window, "still": measure_still, "drawing": measure_drawing, "peer": measure_peer,
-                "session": measure_session, "playtest": measure_playtest, "growth": measure_growth,
-                "builds": measure_builds}
+MEASUREMENTS = {"window": measure_window, "still": measure_still, "moving": measure_moving,
+                "drawing": measure_drawing, "peer": measure_peer, "session": measure_session,
+                "playtest": measure_playtest, "growth": measure_growth, "builds": measure_builds}
 
 
 def main():
