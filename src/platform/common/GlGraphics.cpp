@@ -83,6 +83,10 @@ void Clear(Color color, GLbitfield also = 0) {
     glClear(GL_COLOR_BUFFER_BIT | also);
 }
 
+/// The most areas that a frame is drawn again in, and what drawing one more costs, about.
+constexpr std::size_t MostDamages = 4;
+constexpr float PixelsOfAPass = 64 * 64;
+
 /// Covers nothing, so that the union with it is the other.
 constexpr Rect Nowhere{Vector2(std::numeric_limits<float>::infinity()),
                        Vector2(-std::numeric_limits<float>::infinity())};
@@ -97,6 +101,10 @@ Rect Intersection(const Rect& one, const Rect& other) {
 
 Rect Union(const Rect& one, const Rect& other) {
     return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+float Area(const Rect& area) {
+    return area.Size().x * area.Size().y;
 }
 
 /// Where a quad may draw.
@@ -215,7 +223,7 @@ void GlGraphics::DestroyTexture(TextureId texture) {
 }
 
 bool GlGraphics::Draw(const DrawList& list) {
-    damage = Damage(list);
+    FindDamage(list);
     changed.clear();
     if (!shown)
         shown.emplace();
@@ -223,21 +231,28 @@ bool GlGraphics::Draw(const DrawList& list) {
     shown->background = list.background;
     shown->vertices.assign(list.vertices.begin(), list.vertices.end());
     shown->commands.assign(list.commands.begin(), list.commands.end());
-    if (IsEmpty(damage))
+    if (damages.empty())
         return false;
 
-    // Only the damage is drawn again, over the last frame, each pixel as the whole frame would draw it.
     Fit();
     glViewport(0, 0, viewport.size.x, viewport.size.y);
     glEnable(GL_SCISSOR_TEST);
+    glBufferData(GL_ARRAY_BUFFER, list.vertices.size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
+    ReserveIndices(list.vertices.size() / 4);
+    Split(list);
+    // Only the damage is drawn again, over the last frame, each pixel as the whole frame would draw it.
+    for (const Rect& area : damages) {
+        damage = area;
+        Repaint(list);
+    }
+    return true;
+}
+
+void GlGraphics::Repaint(const DrawList& list) const {
     Clip(std::nullopt);
     glDepthMask(GL_TRUE);
     Clear(list.background, GL_DEPTH_BUFFER_BIT);
-
     const std::size_t quadCount = list.vertices.size() / 4;
-    glBufferData(GL_ARRAY_BUFFER, list.vertices.size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
-    ReserveIndices(quadCount);
-    Split(list);
     // The opaque pixels first, the nearest first and without blending, so that what they hide is never shaded; then
     // every quad that is not opaque all over in its order, blended over them where nothing opaque lies in front.
     glDisable(GL_BLEND);
@@ -259,7 +274,6 @@ bool GlGraphics::Draw(const DrawList& list) {
             DrawDamaged(*piece, list.vertices);
     }
     glEnable(GL_DEPTH_TEST);
-    return true;
 }
 
 void GlGraphics::Split(const DrawList& list) {
@@ -299,10 +313,13 @@ void GlGraphics::DrawPiece(const Piece& piece) const {
                    reinterpret_cast<void*>(piece.firstQuad * sizeof QuadIndices)); // NOLINT(performance-no-int-to-ptr)
 }
 
-Rect GlGraphics::Damage(const DrawList& list) {
+void GlGraphics::FindDamage(const DrawList& list) {
     const Rect screen{{}, Vector2(viewport.size)};
-    if (!shown || shown->viewport != viewport || shown->background != list.background)
-        return screen;
+    damages.clear();
+    if (!shown || shown->viewport != viewport || shown->background != list.background) {
+        damages.push_back(screen);
+        return;
+    }
     const auto cut = [](const DrawList& from, std::vector<Quad>& quads) {
         quads.clear();
         std::size_t vertex = 0;
@@ -312,8 +329,7 @@ Rect GlGraphics::Damage(const DrawList& list) {
     };
     cut(list, drawing);
     cut(shown->List(), showing);
-    // The quads that both lists begin and end with are drawn alike, in the same order; those between them differ,
-    // where they are and where they were.
+    // The quads that both lists begin and end with are drawn alike, in the same order.
     const std::size_t common = std::min(drawing.size(), showing.size());
     std::size_t prefix = 0;
     while (prefix < common && drawing[prefix] == showing[prefix])
@@ -321,22 +337,40 @@ Rect GlGraphics::Damage(const DrawList& list) {
     std::size_t suffix = 0;
     while (prefix + suffix < common && drawing.rbegin()[suffix] == showing.rbegin()[suffix])
         ++suffix;
-    Rect area = Nowhere;
+    // Each quad's bounds go to the area that they grow least, or to one of their own where that spares more pixels
+    // than drawing one more area costs.
     const auto add = [&](const Quad& quad) {
-        if (const Rect bounds = Bounds(quad.corners, quad.command->clip); !IsEmpty(bounds))
-            area = Union(area, bounds);
+        const Rect bounds = Intersection(Bounds(quad.corners, quad.command->clip), screen);
+        if (IsEmpty(bounds))
+            return;
+        const auto growth = [&](const Rect& area) { return Area(Union(area, bounds)) - Area(area); };
+        const auto nearest = std::ranges::min_element(damages, {}, growth);
+        if (nearest != damages.end() &&
+            (damages.size() == MostDamages || growth(*nearest) <= Area(bounds) + PixelsOfAPass))
+            *nearest = Union(*nearest, bounds);
+        else
+            damages.push_back(bounds);
     };
-    for (const std::vector<Quad>* quads : {&drawing, &showing})
-        for (const Quad& quad : *quads | std::views::take(quads->size() - suffix) | std::views::drop(prefix))
-            add(quad);
+    // Of those between, each may differ where it is and where it was. Where there are as many in both, each lies as
+    // deep as the one that it replaces, and only those that differ from it change the picture.
+    const std::span drawn = std::span(drawing).subspan(prefix, drawing.size() - suffix - prefix);
+    const std::span was = std::span(showing).subspan(prefix, showing.size() - suffix - prefix);
+    for (std::size_t quad = 0; quad < std::max(drawn.size(), was.size()); ++quad) {
+        if (drawn.size() != was.size() || drawn[quad] != was[quad]) {
+            if (quad < drawn.size())
+                add(drawn[quad]);
+            if (quad < was.size())
+                add(was[quad]);
+        }
+    }
     // A texture made, changed or destroyed may show other pixels where the rest draws it, and a new one may take the
     // name of one shown.
     if (!changed.empty())
         for (const Quad& quad : drawing)
             if (changed.contains(static_cast<GLuint>(quad.command->texture)))
                 add(quad);
-    const Rect damaged = Intersection({glm::floor(area.min), glm::ceil(area.max)}, screen);
-    return IsEmpty(damaged) ? Rect{} : damaged;
+    for (Rect& area : damages)
+        area = {glm::floor(area.min), glm::ceil(area.max)};
 }
 
 void GlGraphics::DrawDamaged(const Piece& piece, std::span<const Vertex> vertices) const {

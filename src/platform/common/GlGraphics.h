@@ -86,8 +86,10 @@ private:
 
         bool operator==(const Quad& other) const;
     };
-    /// The whole pixels where `list` would not draw what the screen shows; empty if none.
-    Rect Damage(const DrawList& list);
+    /// Into `damages`, the whole pixels where `list` would not draw what the screen shows.
+    void FindDamage(const DrawList& list);
+    /// Draws `list` again where it is damaged.
+    void Repaint(const DrawList& list) const;
 
     /// Draws every pixel, blended; `opaque` draws only those that let nothing through.
     Program blended;
@@ -107,7 +109,8 @@ private:
     /// What `Damage` compares, kept for their memory.
     std::vector<Quad> drawing;
     std::vector<Quad> showing;
-    /// Where the frame being drawn differs from the last.
+    /// Where the frame being drawn differs from the last, in a few areas, and the one being drawn.
+    std::vector<Rect> damages;
     Rect damage;
     unsigned framebuffer = 0;
     unsigned colourTexture = 0;

@@ -38,8 +38,8 @@ struct Pictures {
     TextureId glass{};
 };
 
-/// Overlapping quads of those pictures and plain colours, one clipped, one beside the screen and one that its clip
-/// hides, on a grey background that shows at two edges.
+/// Overlapping quads of those pictures and plain colours, one clipped, one beside the screen, one that its clip hides
+/// and one small in a corner, on a grey background that shows at two edges.
 struct Frame {
     Color background{0.5f, 0.5f, 0.5f};
     std::vector<Vertex> vertices;
@@ -57,6 +57,7 @@ struct Frame {
         Add(TextureId::White, {100, 60}, {110, 70}, {255, 255, 0, 255});
         Add(TextureId::White, {130, 0}, {150, 10}, {255, 0, 255, 255});
         Add(TextureId::White, {0, 70}, {10, 80}, {255, 0, 255, 255}, Rect{{50, 0}, {60, 10}});
+        Add(pictures.glass, {2, 2}, {8, 8}, opaque);
     }
 
     /// A quad with a command of its own, at the end or before quad `at`.
@@ -104,6 +105,7 @@ TEST(GlGraphics, DrawsWhatChangedAsTheWholeFrameWould) {
     const std::tuple<const char*, std::function<void(Frame&)>, bool> cases[] = {
         {"nothing", [](Frame&) {}, false},
         {"a small quad moves", [](Frame& frame) { frame.Move(5, {2, -1}); }, true},
+        {"two small quads far apart move", [](Frame& frame) { frame.Move(5, {2, -1}), frame.Move(9, {1, 1}); }, true},
         {"a corner moves a pixel", [](Frame& frame) { frame.Corners(1)[2].position.x += 1; }, true},
         {"a quad changes colour", tint({255, 0, 0, 255}), true},
         {"a quad turns translucent", tint({0, 0, 128, 128}), true},
