@@ -313,8 +313,8 @@ def measure_still(arguments, figures):
         print(f"  the peer on its first screen: {peer_still_share(display, arguments.still_seconds):.3f} cores")
 
 
-# Drawing the whole diary home again for the puppy's wagging tail took 1.4 to 1.7 cores; drawing only where the tail
-# was and is takes 0.15 to 0.2. The limit leaves twice that for a busy machine, and a quarter of the whole.
+# Drawing the whole diary home again for the puppy's wagging tail took 1.0 to 1.7 cores; drawing only where the tail
+# was and is takes 0.12 to 0.15. The limit leaves room for a busy machine, and is under half of the whole.
 MOVING_LIMIT = 0.4
 
 

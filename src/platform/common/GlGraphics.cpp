@@ -371,6 +371,19 @@ void GlGraphics::FindDamage(const DrawList& list) {
                 add(quad);
     for (Rect& area : damages)
         area = {glm::floor(area.min), glm::ceil(area.max)};
+    // Areas that overlap are drawn as one, or what they share would be drawn twice.
+    for (auto area = damages.begin(); area != damages.end();) {
+        const auto other = std::ranges::find_if(damages, [&](const Rect& candidate) {
+            return &candidate != &*area && !IsEmpty(Intersection(candidate, *area));
+        });
+        if (other == damages.end()) {
+            ++area;
+            continue;
+        }
+        *other = Union(*other, *area);
+        damages.erase(area);
+        area = damages.begin();
+    }
 }
 
 void GlGraphics::DrawDamaged(const Piece& piece, std::span<const Vertex> vertices) const {
