@@ -295,46 +295,50 @@ def peer_peak(display):
         return int(re.search(r"^VmHWM:\s+(\d+) kB", text, re.MULTILINE)[1]) * 1024
 
 
+def played(arguments, folder, levels):
+    """A data folder in `folder` where the playtest has played `levels` levels."""
+    data_folder = f"{folder}/played"
+    subprocess.run([arguments.build / "bin/playtest", "--levels", str(levels), "--data-dir", data_folder], check=True,
+                   stdout=subprocess.DEVNULL)
+    return data_folder
+
+
+@contextlib.contextmanager
+def settled_game(display, arguments, data_folder):
+    """The game in a window, from STILL_AFTER seconds after its start for as long as the `with` lasts."""
+    game, _, _ = first_screen(display, arguments.build / "bin/quillaro", data_folder)
+    try:
+        time.sleep(max(STILL_AFTER - (time.monotonic() - game.start), 0))
+        yield game
+    finally:
+        game.quit()
+
+
 def measure_still(arguments, figures):
     """Still screens in a window: the processor on "Choose your doll" and on the diary home after six levels."""
-    program = arguments.build / "bin/quillaro"
     with Display() as display, tempfile.TemporaryDirectory() as folder:
-        played = f"{folder}/played"
-        subprocess.run([arguments.build / "bin/playtest", "--levels", "6", "--data-dir", played], check=True,
-                       stdout=subprocess.DEVNULL)
-        for screen, data_folder in (("Choose your doll", f"{folder}/fresh"), ("the diary home", played)):
-            game, _, _ = first_screen(display, program, data_folder)
-            try:
-                time.sleep(max(STILL_AFTER - (time.monotonic() - game.start), 0))
+        for screen, data_folder in (("Choose your doll", f"{folder}/fresh"),
+                                    ("the diary home", played(arguments, folder, 6))):
+            with settled_game(display, arguments, data_folder) as game:
                 share = processor_share(game.process.pid, arguments.still_seconds)
-            finally:
-                game.quit()
             figures.add(f"still on {screen}: processor, cores", share, 0.05, "")
         print(f"  the peer on its first screen: {peer_still_share(display, arguments.still_seconds):.3f} cores")
 
 
-# Drawing the whole diary home again for the puppy's wagging tail took 1.0 to 1.7 cores; drawing only where the tail
-# was and is takes 0.12 to 0.15. The limit leaves room for a busy machine, and is under half of the whole.
+# Drawing the whole diary home again for the puppy's wagging tail took 1.0 to 1.9 cores; drawing only where the tail
+# was and is takes 0.12 to 0.16. The limit leaves room for a busy machine, and is under half of the whole.
 MOVING_LIMIT = 0.4
 
 
 def measure_moving(arguments, figures):
     """One small thing moving in a window: the processor on the diary home after one level, as a puppy wags its tail."""
-    program = arguments.build / "bin/quillaro"
-    with Display() as display, tempfile.TemporaryDirectory() as folder:
-        played = f"{folder}/played"
-        subprocess.run([arguments.build / "bin/playtest", "--levels", "1", "--data-dir", played], check=True,
-                       stdout=subprocess.DEVNULL)
-        game, _, _ = first_screen(display, program, played)
-        try:
-            time.sleep(max(STILL_AFTER - (time.monotonic() - game.start), 0))
-            share = processor_share(game.process.pid, arguments.still_seconds)
-            # What moves, from two pictures of the screen: a figure for a still screen would prove nothing.
-            first = ImageGrab.grab(xdisplay=display.name).convert("RGB")
-            time.sleep(0.2)
-            moved = ImageChops.difference(first, ImageGrab.grab(xdisplay=display.name).convert("RGB")).getbbox()
-        finally:
-            game.quit()
+    with Display() as display, tempfile.TemporaryDirectory() as folder, \
+            settled_game(display, arguments, played(arguments, folder, 1)) as game:
+        share = processor_share(game.process.pid, arguments.still_seconds)
+        # What moves, from two pictures of the screen: a figure for a still screen would prove nothing.
+        first = ImageGrab.grab(xdisplay=display.name).convert("RGB")
+        time.sleep(0.2)
+        moved = ImageChops.difference(first, ImageGrab.grab(xdisplay=display.name).convert("RGB")).getbbox()
     if moved is None:
         raise RuntimeError("nothing moved on the diary home after one level")
     left, top, right, bottom = moved
