@@ -120,12 +120,13 @@ class ContentBuildTest(unittest.TestCase):
 
     def test_a_use_is_shared_by_dolls_and_garments_of_a_kind_and_one_drawn_larger_is_named(self):
         for name in ("Art/Garments/Park/Shirt_A", "Art/Garments/Park/Shirt_B", "Art/Garments/Park/Pant_C",
-                     "Art/Garments/Boy/BoyShirt_D", "Art/Dolls/doll_A", "Art/Dolls/doll_B", "Prop"):
+                     "Art/Garments/Boy/BoyShirt_D", "Art/Dolls/doll_A", "Art/Dolls/doll_B", "Prop", "Icon_E"):
             self.draw(name + ".svg")
-        index = {address: {"scale": 0.5} for address in
-                 ("Shirt_A_Sprite", "Shirt_B_Rim", "BoyShirt_D_Sprite", "doll_A", "Prop", "Doll_Rim")}  # fmt: skip
+        # Neither the rim that all girls share nor interface art is sized by its use.
         measured = {"Shirt_A_Sprite": [2, "DressUp"], "Shirt_B_Rim": [6, "MakeUp"], "BoyShirt_D_Sprite": [1, "Story"],
-                    "doll_A": [4, "MakeUp"], "Prop": [1, "Home"], "Doll_Rim": [9, "MakeUp"]}  # fmt: skip
+                    "doll_A": [4, "MakeUp"], "Prop": [1, "Home"], "Doll_Rim": [9, "MakeUp"],
+                    "Icon_E": [1, "Home"]}  # fmt: skip
+        index = dict.fromkeys(measured, {"scale": 0.5})
         found = uses.by_source(measured, index, self.source)
         self.assertEqual(found, {"Shirt_A": (3, "MakeUp"), "Shirt_B": (3, "MakeUp"), "BoyShirt_D": (0.5, "Story"),
                                  "doll_A": (2, "MakeUp"), "doll_B": (2, "MakeUp"), "Prop": (0.5, "Home")})  # fmt: skip

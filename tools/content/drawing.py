@@ -8,6 +8,9 @@ from PIL import Image
 from jobs import ContentError, run_tool
 
 SVG = "{http://www.w3.org/2000/svg}"
+# Layouts stretch these to a box near their own size: their margins matter, and they are never shrunk far enough to
+# need mipmaps.
+LAYOUT_PREFIXES = ("Ui_", "Icon_")
 # Texels to spare beyond a picture's largest use, for a zoom that overshoots a little or a position between pixels.
 USE_MARGIN = 1.1
 

@@ -5,14 +5,11 @@ from functools import partial, reduce
 
 import uses
 import wardrobe
-from drawing import Drawing
+from drawing import LAYOUT_PREFIXES, Drawing
 from jobs import ContentError, Job
 from picture import Picture
 
 FOLDER = "Sprites"
-# Layouts stretch these to a box near their own size: their margins matter, and they are never shrunk far enough to
-# need mipmaps.
-LAYOUT_PREFIXES = ("Ui_", "Icon_")
 DOLL_RIM_SCALE = 2
 
 

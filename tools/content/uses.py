@@ -13,6 +13,7 @@ import tempfile
 from pathlib import Path
 
 import wardrobe
+from drawing import LAYOUT_PREFIXES
 from jobs import write_if_changed
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -48,8 +49,9 @@ def by_source(measured, index, source):
     for address, (pixels, where) in measured.items():
         item = next((address.removesuffix(layer) for layer in GARMENT_LAYERS if address.endswith(layer)), address)
         name = item if item in garments else address
-        # Shared rims and packaged pictures have no drawing of their own to size.
-        if name in drawings and address in index:
+        # Shared rims and packaged pictures have no drawing of their own to size. Interface art keeps its size: the
+        # widgets that lay it out serve screens that a playthrough never opens, at other sizes.
+        if name in drawings and address in index and not name.startswith(LAYOUT_PREFIXES):
             uses[name] = max(uses.get(name, (0, "")), (pixels * index[address]["scale"], where))
     alike = [[path.stem for path in kind.bodies(source)] for kind in (wardrobe.GIRL, wardrobe.BOY)]
     for slot in {(garment.kind, garment.slot) for garment in garments.values()}:
