@@ -14,7 +14,7 @@ from pathlib import Path
 
 import wardrobe
 from drawing import LAYOUT_PREFIXES
-from jobs import write_if_changed
+from jobs import ContentError, write_if_changed
 
 ROOT = Path(__file__).resolve().parents[2]
 TABLE = Path("Art/LargestUse.csv")
@@ -29,8 +29,17 @@ def read(source):
     path = source / TABLE
     if not path.exists():
         return {}
-    rows = csv.reader(io.StringIO(path.read_text(encoding="utf-8")))
-    return {cells[0]: float(cells[1]) for cells in rows if cells and cells != COLUMNS}
+    uses = {}
+    lines = csv.reader(io.StringIO(path.read_text(encoding="utf-8")))
+    for cells in lines:
+        if not cells or cells == COLUMNS:
+            continue
+        try:
+            address, use, _ = cells
+            uses[address] = float(use)
+        except ValueError:
+            raise ContentError(f"{path}:{lines.line_num}: expected a row like Prop,0.75,Story") from None
+    return uses
 
 
 def write(source, uses):
