@@ -128,6 +128,14 @@ void Texture::Create(int level, const std::shared_ptr<DiscardedTextures>& whenDo
 int Texture::ReadLevel(std::span<const Vertex> quads) const {
     if (!file || levelCount == 1 || quads.empty())
         return 0;
+    const float finest = TexelsPerPixel(size, quads);
+    if (!(finest > 0) || std::isinf(finest))
+        return 0;
+    // Sampling blends the mipmap at log2 of that, less the shader's half level of bias, with the next smaller one.
+    return std::clamp(static_cast<int>(std::floor(std::log2(finest) - 0.5f)), 0, levelCount - 1);
+}
+
+float Texture::TexelsPerPixel(PixelSize size, std::span<const Vertex> quads) {
     float finest = std::numeric_limits<float>::infinity();
     for (std::size_t first = 0; first + 3 < quads.size(); first += 4) {
         const Vertex* corner = &quads[first];
@@ -136,18 +144,14 @@ int Texture::ReadLevel(std::span<const Vertex> quads) const {
             continue;
         const Vector2 texels(size);
         const glm::mat2 picture((corner[1].uv - corner[0].uv) * texels, (corner[2].uv - corner[0].uv) * texels);
-        // Texels a screen pixel in the direction in which the quad shows the most detail: the smaller singular
-        // value of the mapping, which never exceeds what OpenGL chooses its mipmap by.
+        // The smaller singular value of the mapping, which never exceeds what OpenGL chooses its mipmap by.
         const glm::mat2 perPixel = picture * glm::inverse(screen);
         const glm::mat2 square = glm::transpose(perPixel) * perPixel;
         const float trace = square[0][0] + square[1][1];
         const float spread = std::sqrt(std::max(0.0f, trace * trace - 4 * glm::determinant(square)));
         finest = std::min(finest, std::sqrt(std::max(0.0f, (trace - spread) / 2)));
     }
-    if (!(finest > 0) || std::isinf(finest))
-        return 0;
-    // Sampling blends the mipmap at log2 of that, less the shader's half level of bias, with the next smaller one.
-    return std::clamp(static_cast<int>(std::floor(std::log2(finest) - 0.5f)), 0, levelCount - 1);
+    return finest;
 }
 
 bool Texture::Release() {
@@ -155,6 +159,10 @@ bool Texture::Release() {
         return false;
     CurrentDevice().graphics.DestroyTexture(*std::exchange(id, std::nullopt));
     return true;
+}
+
+std::filesystem::path Texture::Path() const {
+    return file ? file->path : std::filesystem::path();
 }
 
 std::size_t Texture::DeviceBytes() const {

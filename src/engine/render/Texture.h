@@ -48,6 +48,13 @@ public:
     bool Release();
     /// What the device holds of it.
     std::size_t DeviceBytes() const;
+    /// The file that it is read from; empty for pixels made in memory.
+    std::filesystem::path Path() const;
+
+    /// The fewest texels of a picture this size that one screen pixel of these quads spans, in the direction in
+    /// which they show the most detail: above 1 a picture is shrunk on screen, below 1 it is blown up. Infinite
+    /// without quads that cover any pixels.
+    static float TexelsPerPixel(PixelSize size, std::span<const Vertex> quads);
 
     /// Main thread only.
     std::uint64_t lastDrawn = 0;

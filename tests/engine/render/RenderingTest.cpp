@@ -218,6 +218,33 @@ int DifferingHalves(const Pixels& frame) {
     return differing;
 }
 
+TEST(Texture, TexelsAPixelAreTheFewestInAnyDirectionOfAnyQuad) {
+    // A picture of 200 x 100 texels, drawn as rectangles centred on (500, 500) and turned.
+    struct Case {
+        std::vector<std::tuple<Vector2, float>> quads; // size in screen pixels, turn in degrees
+        float texels;
+    };
+    const Case cases[] = {
+        {{{{100, 50}, 0}}, 2},
+        {{{{100, 50}, 30}}, 2},
+        {{{{-100, 50}, 0}}, 2}, // mirrored
+        {{{{200, 25}, 0}}, 1},  // stretched across, squeezed upright
+        {{{{400, 200}, 0}, {{50, 25}, 0}}, 0.5f},
+        {{{{0, 50}, 0}}, std::numeric_limits<float>::infinity()}, // covers no pixel
+    };
+    for (const auto& [quads, texels] : cases) {
+        QuadBatch batch;
+        batch.Begin({1000, 1000});
+        for (const auto& [size, turn] : quads) {
+            const Affine toScreen = Affine::Flatten(glm::translate(Matrix(1), Vector3(500, 500, 0)) *
+                                                    glm::rotate(Matrix(1), glm::radians(turn), Vector3(0, 0, 1)));
+            batch.Add(nullptr, toScreen, {-size / 2.0f, size / 2.0f}, Color(1, 1, 1, 1));
+        }
+        // As pixels a texel, which an infinity of texels makes 0.
+        EXPECT_NEAR(1 / Texture::TexelsPerPixel({200, 100}, batch.Vertices()), 1 / texels, 1e-5f) << quads.size();
+    }
+}
+
 TEST(Texture, APictureFromAFileSendsOnlyTheMipmapsThatItsDrawingReadsAndLooksTheSame) {
     // Above, the picture from the file; below, the same from memory, which keeps every mipmap.
     Stage stage("\n  Tile: {SpriteRenderer: {}, position: [0, 2.4]}\n  Twin: {SpriteRenderer: {}, position: [0, -2.4]}",
