@@ -30,8 +30,28 @@ public:
 
     Viewport viewport;
 
-    /// How much of a picture lets nothing through: all of it, or enough to draw first.
-    enum class Opacity { Whole, Part };
+    /// How much of a picture, or of a part of it, lets nothing through: nothing is drawn where it is clear, and its
+    /// opaque pixels are drawn first where they are enough.
+    enum class Opacity : std::uint8_t { Clear, Blended, Part, Whole };
+
+    /// A picture as grids of square cells, each known as clear or opaque only where every texel that sampling inside
+    /// it can read is.
+    struct Cells {
+        /// Each of the finest levels in cells of this many of its texels, for quads that read it or a finer one.
+        static constexpr int Texels = 32;
+
+        struct Grid {
+            /// Of the finest level.
+            int texels = Texels;
+            PixelSize count;
+            /// Row by row.
+            std::vector<Opacity> opacities;
+        };
+
+        PixelSize texels;
+        int levelCount = 1;
+        std::vector<Grid> byLevel;
+    };
 
 private:
     /// Quads of one command that are equally opaque.
@@ -39,8 +59,14 @@ private:
         const DrawCommand* command = nullptr;
         std::size_t firstQuad = 0;
         std::size_t quadCount = 0;
-        /// Empty when the quads are drawn only blended.
-        std::optional<Opacity> opacity;
+        Opacity opacity = Opacity::Blended;
+    };
+
+    /// What is known of a texture's pixels.
+    struct Picture {
+        Opacity opacity = Opacity::Blended;
+        /// Empty when no quad of the picture is worth cutting.
+        std::optional<Cells> cells;
     };
 
     /// Into the bound texture, all four channels or only alpha.
@@ -57,7 +83,7 @@ private:
     /// Draws the next quads of a list of `quadCount` with `program`.
     void Use(const Program& program, std::size_t quadCount) const;
     void ReserveIndices(std::size_t quadCount);
-    /// Cuts the commands into `pieces`.
+    /// Cuts the commands into `pieces` of `vertices`, and the quads of partly opaque pictures along their cells.
     void Split(const DrawList& list);
     void DrawPiece(const Piece& piece) const;
     void Clip(const std::optional<Rect>& clip) const;
@@ -80,8 +106,9 @@ private:
     unsigned indexBuffer = 0;
     std::size_t indexedQuads = 0;
     TextureId white{};
-    /// The textures with opaque pixels enough; the others are missing.
-    std::unordered_map<unsigned, Opacity> opacities;
+    /// The textures whose pixels are known; the others are drawn blended.
+    std::unordered_map<unsigned, Picture> pictures;
+    std::vector<Vertex> vertices;
     std::vector<Piece> pieces;
     /// Empty when what the screen shows is not known.
     std::optional<Shown> shown;
