@@ -168,6 +168,23 @@ std::optional<Cells> CellsOf(std::span<const Pixels> levels) {
     return cells;
 }
 
+/// Whether the quad's edges lie along the screen's rows and columns, each corner on them exactly.
+bool IsUpright(std::span<const Vertex> corners) {
+    const auto& [p0, p1, p2, p3] =
+        std::array{corners[0].position, corners[1].position, corners[2].position, corners[3].position};
+    return (p0.y == p1.y && p3.y == p2.y && p0.x == p3.x && p1.x == p2.x) ||
+           (p0.x == p1.x && p3.x == p2.x && p0.y == p3.y && p1.y == p2.y);
+}
+
+/// The pixels of the screen that a scissor rectangle lets through: from the first column and row to before the last.
+std::pair<PixelSize, PixelSize> ScissorOf(const std::optional<Rect>& clip, PixelSize size) {
+    const Vector2 screen(size);
+    const Rect area = clip.value_or(Rect{{}, screen});
+    const PixelSize min(glm::round(glm::clamp(area.min, Vector2{}, screen)));
+    const PixelSize max(glm::round(glm::clamp(area.max, Vector2(min), screen)));
+    return {min, max};
+}
+
 /// Where a quad's edge from texel `from` to texel `to` of a picture `count` cells of `cellTexels` across crosses their
 /// borders, as fractions of the edge from 0 to 1, and the cell between each two.
 struct Axis {
@@ -264,10 +281,7 @@ bool Cut::Make(std::span<const Vertex> corners, const Cells& cells, Opacity whol
             origin.color};
     };
     // Upright on the screen, every corner of a border lies on it exactly, so parts may span cells of one opacity.
-    const auto& [p0, p1, p2, p3] =
-        std::array{origin.position, corners[1].position, corners[2].position, corners[3].position};
-    const bool isUpright = (p0.y == p1.y && p3.y == p2.y && p0.x == p3.x && p1.x == p2.x) ||
-                           (p0.x == p1.x && p3.x == p2.x && p0.y == p3.y && p1.y == p2.y);
+    const bool isUpright = IsUpright(corners);
 
     above.clear();
     // What the parts save: the passes over clear cells, and the blending of opaque ones.
@@ -487,6 +501,41 @@ void GlGraphics::Split(const DrawList& list) {
                     add(command, opacity, cut.quads[std::size_t(opacity)]);
         }
     }
+    LeaveOutHidden();
+}
+
+void GlGraphics::LeaveOutHidden() {
+    covered.Reset(viewport.size);
+    // Further than rounding moves a corner.
+    constexpr float Room = 1.0f / 64;
+    for (const Piece& piece : pieces | std::views::reverse) {
+        const auto [clipFirst, clipEnd] = ScissorOf(piece.command->clip, viewport.size);
+        // The pixels whose centres lie in the quad's bounds, by `room` more.
+        const auto pixels = [&](std::span<const Vertex> corners, float room) {
+            Vector2 min = corners[0].position;
+            Vector2 max = min;
+            for (const Vertex& corner : corners) {
+                min = glm::min(min, corner.position);
+                max = glm::max(max, corner.position);
+            }
+            const PixelSize first(glm::ceil(min - room - 0.5f));
+            const PixelSize end = PixelSize(glm::floor(max + room - 0.5f)) + 1;
+            return std::pair(glm::max(first, clipFirst), glm::min(end, clipEnd));
+        };
+        for (std::size_t quad = piece.firstQuad + piece.quadCount; quad-- > piece.firstQuad;) {
+            const std::span corners(&vertices[quad * 4], 4);
+            if (const auto [first, end] = pixels(corners, Room); covered.Covers(first, end)) {
+                // Without area, so that nothing of it is drawn.
+                for (Vertex& corner : corners)
+                    corner.position = corners[0].position;
+                continue;
+            }
+            if (piece.opacity == Opacity::Whole && IsUpright(corners)) {
+                const auto [first, end] = pixels(corners, -Room);
+                covered.Cover(first, end);
+            }
+        }
+    }
 }
 
 GlGraphics::Program::Program(unsigned name)
@@ -494,17 +543,26 @@ GlGraphics::Program::Program(unsigned name)
       depthStep(glGetUniformLocation(name, "depthStep")) {}
 
 void GlGraphics::Use(const Program& program, std::size_t quadCount) const {
+    // Both, since pieces opaque all over are drawn without the test of what their pixels let through.
+    for (const Program* each : {&blended, &opaque}) {
+        glUseProgram(each->name);
+        glUniform2f(each->screenSize, viewport.size.x, viewport.size.y);
+        glUniform1f(each->depthStep, 2.0f / static_cast<float>(quadCount + 1));
+    }
     glUseProgram(program.name);
-    glUniform2f(program.screenSize, viewport.size.x, viewport.size.y);
-    glUniform1f(program.depthStep, 2.0f / static_cast<float>(quadCount + 1));
 }
 
 void GlGraphics::DrawPiece(const Piece& piece) const {
     Clip(piece.command->clip);
     glBindTexture(GL_TEXTURE_2D,
                   static_cast<GLuint>(piece.command->texture == TextureId::White ? white : piece.command->texture));
+    // Only the opaque pixels go first, and each pixel of this piece is one: the program that cannot discard is faster.
+    if (piece.opacity == Opacity::Whole)
+        glUseProgram(blended.name);
     glDrawElements(GL_TRIANGLES, piece.quadCount * QuadIndices.size(), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(piece.firstQuad * sizeof QuadIndices)); // NOLINT(performance-no-int-to-ptr)
+    if (piece.opacity == Opacity::Whole)
+        glUseProgram(opaque.name);
 }
 
 Pixels GlGraphics::ReadPixels() {
@@ -534,11 +592,38 @@ bool GlGraphics::Shown::Shows(const Viewport& on, const DrawList& list) const {
 }
 
 void GlGraphics::Clip(const std::optional<Rect>& clip) const {
-    const Vector2 screen(viewport.size);
-    const Rect area = clip.value_or(Rect{{}, screen});
-    const PixelSize min(glm::round(glm::clamp(area.min, Vector2{}, screen)));
-    const PixelSize max(glm::round(glm::clamp(area.max, Vector2(min), screen)));
+    const auto [min, max] = ScissorOf(clip, viewport.size);
     glScissor(viewport.origin.x + min.x, viewport.origin.y + min.y, max.x - min.x, max.y - min.y);
+}
+
+void GlGraphics::Coverage::Reset(PixelSize screen) {
+    size = glm::max(screen, 0);
+    wordsARow = (size.x + 63) / 64;
+    words.assign(std::size_t(wordsARow) * size.y, 0);
+}
+
+template <typename Apply>
+void GlGraphics::Coverage::ForWords(int first, int end, Apply apply) {
+    for (int word = first / 64; word * 64 < end; ++word) {
+        const int from = std::max(first - word * 64, 0);
+        const int to = std::min(end - word * 64, 64);
+        apply(std::size_t(word), (to == 64 ? ~std::uint64_t{} : (std::uint64_t{1} << to) - 1) >> from << from);
+    }
+}
+
+void GlGraphics::Coverage::Cover(PixelSize first, PixelSize end) {
+    for (int row = first.y; row < end.y; ++row)
+        ForWords(first.x, end.x,
+                 [&](std::size_t word, std::uint64_t bits) { words[std::size_t(row) * wordsARow + word] |= bits; });
+}
+
+bool GlGraphics::Coverage::Covers(PixelSize first, PixelSize end) const {
+    bool isCovered = true;
+    for (int row = first.y; row < end.y && isCovered; ++row)
+        ForWords(first.x, end.x, [&](std::size_t word, std::uint64_t bits) {
+            isCovered = isCovered && (words[std::size_t(row) * wordsARow + word] & bits) == bits;
+        });
+    return isCovered;
 }
 
 } // namespace Platform

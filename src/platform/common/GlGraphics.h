@@ -69,6 +69,25 @@ private:
         std::optional<Cells> cells;
     };
 
+    /// Pixels of the screen, row by row, and whether nearer opaque quads cover them.
+    class Coverage {
+    public:
+        void Reset(PixelSize screen);
+        /// The pixels from column and row `first` to before `end`.
+        void Cover(PixelSize first, PixelSize end);
+        bool Covers(PixelSize first, PixelSize end) const;
+
+    private:
+        /// Calls `apply` with each word of a row that holds pixels of columns from `first` to before `end`, and
+        /// the mask of their bits.
+        template <typename Apply>
+        static void ForWords(int first, int end, Apply apply);
+
+        PixelSize size;
+        int wordsARow = 0;
+        std::vector<std::uint64_t> words;
+    };
+
     /// Into the bound texture, all four channels or only alpha.
     static void Upload(bool alphaOnly, int level, PixelSize topLeft, const Pixels& pixels);
     /// A linked shader program and where its uniforms are.
@@ -85,6 +104,8 @@ private:
     void ReserveIndices(std::size_t quadCount);
     /// Cuts the commands into `pieces` of `vertices`, and the quads of partly opaque pictures along their cells.
     void Split(const DrawList& list);
+    /// Leaves out the quads that nearer opaque ones hide.
+    void LeaveOutHidden();
     void DrawPiece(const Piece& piece) const;
     void Clip(const std::optional<Rect>& clip) const;
 
@@ -110,6 +131,8 @@ private:
     std::unordered_map<unsigned, Picture> pictures;
     std::vector<Vertex> vertices;
     std::vector<Piece> pieces;
+    Coverage covered;
+
     /// Empty when what the screen shows is not known.
     std::optional<Shown> shown;
     /// The textures that keep only their pixels' alpha.

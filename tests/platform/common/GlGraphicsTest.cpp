@@ -145,23 +145,23 @@ Pixels CutPicture() {
     return picture;
 }
 
-TEST(GlGraphics, PicturesCutAlongTheirCellsLookAsWhenDrawnWhole) {
+TEST(GlGraphics, PicturesCutAlongTheirCellsOrHiddenLookAsWhenDrawnWhole) {
     const Testing::TempFolder folder;
     Headless machine(folder.Path());
     machine.window.size = {200, 200};
     Graphics& graphics = machine.GetDevice().graphics;
-    const std::vector<Pixels> levels = WithMipmaps(CutPicture());
-    const Pixels bluePixels({2, 2}, {0, 0, 255, 255});
-    const Pixels glassPixels({2, 2}, {0, 100, 0, 100});
-    const TextureId blue = graphics.CreateTexture({&bluePixels, 1}, TextureFormat::Colour);
-    const TextureId glass = graphics.CreateTexture({&glassPixels, 1}, TextureFormat::Colour);
+    // The cut picture, opaque blue and glass.
+    const std::vector<Pixels> pictures[] = {
+        WithMipmaps(CutPicture()), {Pixels({2, 2}, {0, 0, 255, 255})}, {Pixels({2, 2}, {0, 100, 0, 100})}};
+    enum { Cut, Blue, Glass };
 
-    /// Corner 0 and the ends of the edges from it, on the screen and in the picture; no texture is the cut picture.
+    /// Corner 0 and the ends of the edges from it, on the screen and in the picture.
     struct Quad {
         std::array<Vector2, 3> corners;
         std::array<Vector2, 3> uv{Vector2(0, 0), Vector2(1, 0), Vector2(0, 1)};
         Pixel tint{255, 255, 255, 255};
-        std::optional<TextureId> texture;
+        std::size_t picture = Cut;
+        std::optional<Rect> clip;
     };
     const auto square = [](Vector2 at, float size) {
         return std::array{at, at + Vector2(size, 0), at + Vector2(0, size)};
@@ -186,15 +186,29 @@ TEST(GlGraphics, PicturesCutAlongTheirCellsLookAsWhenDrawnWhole) {
         {"faded",
          {{square({4, 4}, 192), {Vector2(0.25f, 0.25f), {0.75f, 0.25f}, {0.25f, 0.75f}}, {128, 128, 128, 128}}}},
         {"between others",
-         {{square({0, 0}, 120), {}, {}, blue}, {square({20, 20}, 160)}, {square({60, 60}, 140), {}, {}, glass}}},
+         {{.corners = square({0, 0}, 120), .picture = Blue},
+          {square({20, 20}, 160)},
+          {.corners = square({60, 60}, 140), .picture = Glass}}},
+        {"behind an opaque one", {{square({30, 30}, 60)}, {.corners = square({20.5f, 20.5f}, 99), .picture = Blue}}},
+        {"behind two side by side",
+         {{.corners = square({30, 30}, 60), .picture = Glass},
+          {.corners = {Vector2(20.5f, 20.5f), {70.3f, 20.5f}, {20.5f, 120}}, .picture = Blue},
+          {.corners = {Vector2(70.3f, 20.5f), {120, 20.5f}, {70.3f, 120}}, .picture = Blue}}},
+        {"peeking out by a pixel", {{square({20, 30}, 60)}, {.corners = square({20.6f, 20.5f}, 99), .picture = Blue}}},
+        {"behind a clipped one",
+         {{.corners = square({30, 30}, 60), .picture = Glass},
+          {.corners = square({20, 20}, 100), .picture = Blue, .clip = Rect{{0, 0}, {200, 80.6f}}}}},
     };
     for (const auto& [name, quads] : cases) {
         SCOPED_TRACE(name);
-        const auto draw = [&](bool isCut) {
-            const TextureId picture = graphics.CreateTexture(levels, TextureFormat::Colour);
-            if (!isCut)
-                // A texture written to is no longer known, and is drawn whole.
-                graphics.UpdateTexture(picture, {}, levels.front());
+        const auto draw = [&](bool isKnown) {
+            std::vector<TextureId> textures;
+            for (const std::vector<Pixels>& levels : pictures) {
+                textures.push_back(graphics.CreateTexture(levels, TextureFormat::Colour));
+                if (!isKnown)
+                    // A texture written to is no longer known, and is drawn whole and blended.
+                    graphics.UpdateTexture(textures.back(), {}, levels.front());
+            }
             std::vector<Vertex> vertices;
             std::vector<DrawCommand> commands;
             for (const Quad& quad : quads) {
@@ -203,11 +217,12 @@ TEST(GlGraphics, PicturesCutAlongTheirCellsLookAsWhenDrawnWhole) {
                 for (const auto& [position, texel] :
                      {std::pair{at, uv}, {first, uvFirst}, {first + last - at, uvFirst + uvLast - uv}, {last, uvLast}})
                     vertices.push_back({position, texel, quad.tint});
-                commands.push_back({quad.texture.value_or(picture), std::nullopt, 1});
+                commands.push_back({textures[quad.picture], quad.clip, 1});
             }
             graphics.Draw({{0.5f, 0.5f, 0.5f}, vertices, commands});
             Pixels seen = graphics.ReadPixels();
-            graphics.DestroyTexture(picture);
+            for (const TextureId texture : textures)
+                graphics.DestroyTexture(texture);
             return seen;
         };
         const Pixels whole = draw(false);
@@ -224,8 +239,6 @@ TEST(GlGraphics, PicturesCutAlongTheirCellsLookAsWhenDrawnWhole) {
         // Where parts of a turned quad meet, samples may lie a rounding apart.
         EXPECT_LE(most, 1) << differing << " channels differ";
     }
-    graphics.DestroyTexture(blue);
-    graphics.DestroyTexture(glass);
 }
 
 } // namespace
