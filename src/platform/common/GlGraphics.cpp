@@ -115,55 +115,87 @@ struct Seen {
 };
 
 Seen SeenIn(const Pixels& level, std::pair<int, int> columns, std::pair<int, int> rows) {
-    Seen seen;
+    // The bits set in any texel and in all of them, row by row, which compilers do many texels at a time.
+    std::uint32_t any = 0;
+    std::uint32_t all = ~std::uint32_t{};
     const int last = std::min(columns.second, level.size.x - 1);
-    for (int row = rows.first; row <= std::min(rows.second, level.size.y - 1) && (seen.isClear || seen.isOpaque); ++row)
+    for (int row = rows.first; row <= std::min(rows.second, level.size.y - 1); ++row) {
         for (const Pixel pixel : std::span(&level.At(columns.first, row), std::size_t(last - columns.first + 1))) {
-            seen.isClear = seen.isClear && pixel == Pixel{};
-            seen.isOpaque = seen.isOpaque && pixel.a == 255;
+            any |= std::bit_cast<std::uint32_t>(pixel);
+            all &= std::bit_cast<std::uint32_t>(pixel);
         }
-    return seen;
-}
-
-/// The cells of `levels` that are `texels` of the finest across, as sampling up to the last level reads them.
-Cells::Grid GridOf(std::span<const Pixels> levels, int texels) {
-    const Pixels& finest = levels.front();
-    Cells::Grid grid{texels, (finest.size + texels - 1) / texels, {}};
-    for (int row = 0; row < grid.count.y; ++row) {
-        for (int column = 0; column < grid.count.x; ++column) {
-            const PixelSize from = PixelSize(column, row) * texels;
-            const PixelSize to = glm::min(from + texels, finest.size);
-            Seen seen;
-            for (const Pixels& level : levels) {
-                const Seen here = SeenIn(level, Footprint(from.x, to.x, finest.size.x, level.size.x),
-                                         Footprint(from.y, to.y, finest.size.y, level.size.y));
-                seen = {seen.isClear && here.isClear, seen.isOpaque && here.isOpaque};
-            }
-            if (seen.isClear || seen.isOpaque) {
-                grid.opacities.push_back(seen.isClear ? Opacity::Clear : Opacity::Whole);
-                continue;
-            }
-            // Blended, after its own opaque pixels if they are enough, even if they are all that it has: a sample
-            // may read the clearer texels around them.
-            std::ptrdiff_t opaque = 0;
-            for (int y = from.y; y < to.y; ++y)
-                opaque += OpaqueIn(std::span(&finest.At(from.x, y), std::size_t(to.x - from.x)));
-            grid.opacities.push_back(
-                std::min(OpacityOf(opaque, std::ptrdiff_t(to.x - from.x) * (to.y - from.y)), Opacity::Part));
-        }
+        if (any != 0 && std::bit_cast<Pixel>(all).a != 255)
+            break;
     }
-    return grid;
+    return {any == 0, std::bit_cast<Pixel>(all).a == 255};
 }
 
 /// Empty when the picture is too small to cut, or when no cell of it is clear or opaque.
 std::optional<Cells> CellsOf(std::span<const Pixels> levels) {
-    Cells cells{levels.front().size, int(levels.size()), {}};
-    for (std::size_t level = 0; level < std::min(levels.size(), CutLevels); ++level)
-        cells.byLevel.push_back(GridOf(levels.first(level + 1), Cells::Texels << level));
-    const Cells::Grid& finest = cells.byLevel.front();
-    if (finest.opacities.size() < 2 || std::ranges::none_of(finest.opacities, [](Opacity opacity) {
-            return opacity == Opacity::Clear || opacity == Opacity::Whole;
-        }))
+    const Pixels& finest = levels.front();
+    const auto countOf = [&](int texels) { return (finest.size + texels - 1) / texels; };
+    const auto cellAt = [&](int texels, PixelSize cell) {
+        const PixelSize from = cell * texels;
+        return std::pair(from, glm::min(from + texels, finest.size));
+    };
+    const PixelSize fine = countOf(Cells::Texels);
+    if (fine.x * fine.y < 2)
+        return std::nullopt;
+    // The opaque texels of each of the smallest cells.
+    std::vector<std::ptrdiff_t> opaque(std::size_t(fine.x) * fine.y);
+    for (int row = 0; row < finest.size.y; ++row)
+        for (int column = 0; column < fine.x; ++column) {
+            const auto [from, to] = cellAt(Cells::Texels, {column, row / Cells::Texels});
+            opaque[std::size_t(row / Cells::Texels) * fine.x + column] +=
+                OpaqueIn(std::span(&finest.At(from.x, row), std::size_t(to.x - from.x)));
+        }
+    // What each level shows in cells of as many of its own texels as the finest's have: a larger cell shows what
+    // the cells that it holds do.
+    std::vector<std::vector<Seen>> seen;
+    for (const Pixels& level : levels.first(std::min(levels.size(), CutLevels))) {
+        const int texels = Cells::Texels << seen.size();
+        const PixelSize count = countOf(texels);
+        std::vector<Seen>& cells = seen.emplace_back();
+        for (int row = 0; row < count.y; ++row)
+            for (int column = 0; column < count.x; ++column) {
+                const auto [from, to] = cellAt(texels, {column, row});
+                cells.push_back(SeenIn(level, Footprint(from.x, to.x, finest.size.x, level.size.x),
+                                       Footprint(from.y, to.y, finest.size.y, level.size.y)));
+            }
+    }
+    Cells cells{finest.size, int(levels.size()), {}};
+    for (std::size_t read = 0; read < seen.size(); ++read) {
+        const int texels = Cells::Texels << read;
+        Cells::Grid& grid = cells.byLevel.emplace_back(Cells::Grid{texels, countOf(texels), {}});
+        for (int row = 0; row < grid.count.y; ++row) {
+            for (int column = 0; column < grid.count.x; ++column) {
+                // Clear or opaque at every level up to the one read, and its opaque texels.
+                Seen all;
+                std::ptrdiff_t opaqueTexels = 0;
+                for (std::size_t level = 0; level <= read; ++level) {
+                    const int span = 1 << (read - level);
+                    const PixelSize count = countOf(Cells::Texels << level);
+                    for (int y = row * span; y < std::min((row + 1) * span, count.y); ++y)
+                        for (int x = column * span; x < std::min((column + 1) * span, count.x); ++x) {
+                            const std::size_t cell = std::size_t(y) * count.x + x;
+                            all = {all.isClear && seen[level][cell].isClear,
+                                   all.isOpaque && seen[level][cell].isOpaque};
+                            if (level == 0)
+                                opaqueTexels += opaque[cell];
+                        }
+                }
+                const auto [from, to] = cellAt(texels, {column, row});
+                // Blended, after its own opaque pixels if they are enough, even if they are all that it has: a sample
+                // may read the clearer texels around them.
+                const Opacity mixed = OpacityOf(opaqueTexels, std::ptrdiff_t(to.x - from.x) * (to.y - from.y));
+                grid.opacities.push_back(all.isClear    ? Opacity::Clear
+                                         : all.isOpaque ? Opacity::Whole
+                                                        : std::min(mixed, Opacity::Part));
+            }
+        }
+    }
+    if (std::ranges::none_of(cells.byLevel.front().opacities,
+                             [](Opacity opacity) { return opacity == Opacity::Clear || opacity == Opacity::Whole; }))
         return std::nullopt;
     return cells;
 }
