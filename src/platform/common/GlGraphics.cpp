@@ -556,17 +556,45 @@ void GlGraphics::LeaveOutHidden() {
         };
         for (std::size_t quad = piece.firstQuad + piece.quadCount; quad-- > piece.firstQuad;) {
             const std::span corners(&vertices[quad * 4], 4);
-            if (const auto [first, end] = pixels(corners, Room); covered.Covers(first, end)) {
+            const auto [first, end] = pixels(corners, Room);
+            if (covered.Covers(first, end)) {
                 // Without area, so that nothing of it is drawn.
                 for (Vertex& corner : corners)
                     corner.position = corners[0].position;
                 continue;
             }
+            if (IsUpright(corners))
+                TrimCovered(corners, first, end);
             if (piece.opacity == Opacity::Whole && IsUpright(corners)) {
                 const auto [first, end] = pixels(corners, -Room);
                 covered.Cover(first, end);
             }
         }
+    }
+}
+
+void GlGraphics::TrimCovered(std::span<Vertex> corners, PixelSize first, PixelSize end) const {
+    // Some row is not covered, or the quad would be left out.
+    int bottom = first.y;
+    while (covered.Covers({first.x, bottom}, {end.x, bottom + 1}))
+        ++bottom;
+    int top = end.y;
+    while (covered.Covers({first.x, top - 1}, {end.x, top}))
+        --top;
+    if (bottom == first.y && top == end.y)
+        return;
+    const std::array was{corners[0], corners[1], corners[2], corners[3]};
+    const auto [low, high] =
+        std::ranges::minmax(was | std::views::transform([](const Vertex& corner) { return corner.position.y; }));
+    // The edges move to the borders of the rows not covered, and the corners along the edges across them.
+    for (std::size_t corner = 0; corner < was.size(); ++corner) {
+        const Vertex& from = was[corner];
+        const Vertex& to = *std::ranges::find_if(was, [&](const Vertex& other) {
+            return other.position.x == from.position.x && other.position.y != from.position.y;
+        });
+        const float y = from.position.y == low ? std::max(low, float(bottom)) : std::min(high, float(top));
+        corners[corner].position.y = y;
+        corners[corner].uv = from.uv + (to.uv - from.uv) * ((y - from.position.y) / (to.position.y - from.position.y));
     }
 }
 

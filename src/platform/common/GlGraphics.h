@@ -104,8 +104,11 @@ private:
     void ReserveIndices(std::size_t quadCount);
     /// Cuts the commands into `pieces` of `vertices`, and the quads of partly opaque pictures along their cells.
     void Split(const DrawList& list);
-    /// Leaves out the quads that nearer opaque ones hide.
+    /// Leaves out the quads that nearer opaque ones hide, and the rows that they hide of upright ones.
     void LeaveOutHidden();
+    /// Moves the edges of an upright quad, which can touch the pixels from `first` to before `end`, past the rows at
+    /// its bottom and top that are covered.
+    void TrimCovered(std::span<Vertex> corners, PixelSize first, PixelSize end) const;
     void DrawPiece(const Piece& piece) const;
     void Clip(const std::optional<Rect>& clip) const;
 
