@@ -657,9 +657,8 @@ void GlGraphics::Clip(const std::optional<Rect>& clip) const {
 }
 
 void GlGraphics::Coverage::Reset(PixelSize screen) {
-    size = glm::max(screen, 0);
-    wordsARow = (size.x + 63) / 64;
-    words.assign(std::size_t(wordsARow) * size.y, 0);
+    wordsARow = (std::max(screen.x, 0) + 63) / 64;
+    words.assign(std::size_t(wordsARow) * std::max(screen.y, 0), 0);
 }
 
 template <typename Apply>

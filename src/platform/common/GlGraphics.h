@@ -83,7 +83,6 @@ private:
         template <typename Apply>
         static void ForWords(int first, int end, Apply apply);
 
-        PixelSize size;
         int wordsARow = 0;
         std::vector<std::uint64_t> words;
     };
