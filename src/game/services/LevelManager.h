@@ -12,8 +12,8 @@ namespace Quillaro {
 int MapLevel(int level, const LevelBlueprint& levels);
 
 /// Names a level's assets, and makes and removes the level object and the diary. The main scene that their templates
-/// are loaded for lasts the whole session, and what a template holds, pictures on the device included, stays with it:
-/// so a level gives its template back when it is removed, and the diary when a level begins.
+/// are loaded for lasts as long as the game runs, and what a template holds, pictures on the device included, stays
+/// with it: so a level gives its template back when it is removed, and the diary when a level begins.
 class LevelManager final : public Owner {
 public:
     LevelManager(IGameAssets& assets, Container& container, KandrelLevelDataController& progress,
