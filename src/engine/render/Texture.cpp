@@ -93,6 +93,13 @@ TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone, st
     // One larger mipmap than sampling reads is kept, so that growing to twice the size needs nothing new at once.
     const int read = ReadLevel(quads);
     const int wanted = std::max(read - 1, 0);
+    const bool isSmaller = id && file && wanted > firstLevel;
+    if (isSmaller) {
+        finestWanted = coarserSince ? std::min(finestWanted, wanted) : wanted;
+        coarserSince = coarserSince ? coarserSince : lastDrawn;
+    } else {
+        coarserSince = 0;
+    }
     if (id && wanted < firstLevel) {
         // Shown larger than before: the finer mipmaps are read on a worker while the copy on the device still serves,
         // unless it would already look coarser than it should.
@@ -100,9 +107,14 @@ TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone, st
         if (read < firstLevel || file->isDecoded)
             // After this frame, which may have drawn with it already.
             whenDone->Add(*std::exchange(id, std::nullopt));
+    } else if (isSmaller && shrinking && file->isDecoded) {
+        whenDone->Add(*std::exchange(id, std::nullopt));
+    } else if (!isSmaller && std::exchange(shrinking, false)) {
+        // Drawn as large as its copy again: what was read to shrink it is not needed.
+        Unread();
     }
     if (!id)
-        Create(wanted, whenDone);
+        Create(isSmaller ? finestWanted : wanted, whenDone);
     for (const auto& [topLeft, area] : std::exchange(patches, {}))
         device.graphics.UpdateTexture(*id, topLeft, area);
     return *id;
@@ -116,13 +128,24 @@ void Texture::Create(int level, const std::shared_ptr<DiscardedTextures>& whenDo
             Log::Error(file->error);
         levels = std::move(file->levels);
         // Undecoded again, for the next time that the device's copy falls short.
-        file = std::make_shared<File>(file->path, file->mipmaps);
-        prefetched = false;
+        Unread();
     }
     firstLevel = std::clamp(level, 0, int(levels.size()) - 1);
     id = device.graphics.CreateTexture(std::span(levels).subspan(firstLevel), format);
     levels = {};
     discarded = whenDone;
+    coarserSince = 0;
+    shrinking = false;
+}
+
+void Texture::Shrink() {
+    if (IsDrawnSmallerSince(lastDrawn) && !std::exchange(shrinking, true))
+        StartDecoding();
+}
+
+void Texture::Unread() {
+    file = std::make_shared<File>(file->path, file->mipmaps);
+    prefetched = false;
 }
 
 int Texture::ReadLevel(std::span<const Vertex> quads) const {
@@ -158,6 +181,10 @@ bool Texture::Release() {
     if (!id || !file)
         return false;
     CurrentDevice().graphics.DestroyTexture(*std::exchange(id, std::nullopt));
+    // Nor does it keep what a worker read for a larger or smaller copy.
+    Unread();
+    coarserSince = 0;
+    shrinking = false;
     return true;
 }
 
@@ -182,10 +209,17 @@ TextureId ResidentTextures::Draw(const std::shared_ptr<Texture>& texture, std::s
 }
 
 void ResidentTextures::StartFrame() {
+    const std::shared_ptr<Texture> current = shrinking.lock();
+    bool mayShrink = !current || !current->IsShrinking();
     std::erase_if(textures, [&](const std::weak_ptr<Texture>& held) {
         const std::shared_ptr<Texture> texture = held.lock();
-        if (texture && frame - texture->lastDrawn >= idleFrames)
+        if (texture && frame - texture->lastDrawn >= idleFrames) {
             texture->Release();
+        } else if (texture && mayShrink && frame > idleFrames && texture->IsDrawnSmallerSince(frame - idleFrames)) {
+            texture->Shrink();
+            shrinking = texture;
+            mayShrink = false;
+        }
         return !texture;
     });
     ++frame;

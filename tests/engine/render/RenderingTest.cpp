@@ -208,6 +208,10 @@ struct ColumnsOnFile {
     std::shared_ptr<Sprite> sprite;
 };
 
+/// The picture above and its twin below, which the two halves of the frame show alike.
+constexpr const char* tileAndTwin =
+    "\n  Tile: {SpriteRenderer: {}, position: [0, 2.4]}\n  Twin: {SpriteRenderer: {}, position: [0, -2.4]}";
+
 /// How many pixels of the frame's upper half differ from those below them.
 int DifferingHalves(const Pixels& frame) {
     const int half = frame.size.y / 2;
@@ -247,8 +251,7 @@ TEST(Texture, TexelsAPixelAreTheFewestInAnyDirectionOfAnyQuad) {
 
 TEST(Texture, APictureFromAFileSendsOnlyTheMipmapsThatItsDrawingReadsAndLooksTheSame) {
     // Above, the picture from the file; below, the same from memory, which keeps every mipmap.
-    Stage stage("\n  Tile: {SpriteRenderer: {}, position: [0, 2.4]}\n  Twin: {SpriteRenderer: {}, position: [0, -2.4]}",
-                ColumnsOnFile::Picture(white));
+    Stage stage(tileAndTwin, ColumnsOnFile::Picture(white));
     const ColumnsOnFile columns(stage);
     const std::size_t everyMipmap = 256 * 256 * 4 * 4 / 3 + 1;
     // From small to large, so that the device's copy has to grow; turned, so that it is not the edges that count.
@@ -283,6 +286,33 @@ TEST(Texture, APictureNotDrawnForAWhileGivesBackItsDeviceCopyAndIsReadAgainWhenD
         columns.Write(green);
         stage.root->Find("Tile")->SetActive(true);
         EXPECT_EQ(stage.Rgb({0.01f, 0}) | stage.Rgb({-0.03f, 0}), expected) << hiddenFrames;
+    }
+}
+
+TEST(Texture, APictureDrawnOnlySmallerForAWhileGivesBackItsFinerMipmapsAndLooksTheSame) {
+    // Large, then small for a while: throughout, or but for one frame in the middle.
+    for (const bool isLargeMeanwhile : {false, true}) {
+        Stage stage(tileAndTwin, ColumnsOnFile::Picture(white));
+        const ColumnsOnFile columns(stage);
+        stage.machine.window.isShown = true;
+        const auto scale = [&](float factor) {
+            for (const char* name : {"Tile", "Twin"})
+                stage.root->Find(name)->localScale = {factor, factor, 1};
+        };
+        scale(1 / 6.0f);
+        stage.Step();
+        const std::size_t large = columns.sprite->texture->DeviceBytes();
+        scale(1 / 40.0f);
+        stage.Step(int(ResidentTextures::idleFrames / 2));
+        if (isLargeMeanwhile) {
+            scale(1 / 6.0f);
+            stage.Step();
+            scale(1 / 40.0f);
+        }
+        stage.Step(int(ResidentTextures::idleFrames / 2) + 10);
+        EXPECT_EQ(DifferingHalves(stage.Capture()), 0) << isLargeMeanwhile;
+        EXPECT_EQ(columns.sprite->texture->DeviceBytes() < large / 4, !isLargeMeanwhile) << isLargeMeanwhile;
+        EXPECT_GT(columns.sprite->texture->DeviceBytes(), 0u) << isLargeMeanwhile;
     }
 }
 
