@@ -406,6 +406,7 @@ def measure_session(arguments, figures):
     peaks = [float(peak) for peak in re.findall(r"^level \d+ passed: .* at most ([\d.]+) MiB", run.stdout, re.MULTILINE)]
     if len(peaks) != 12:
         raise RuntimeError(f"the playtest passed {len(peaks)} levels, not 12:\n{run.stdout}")
+    print(f"  peak after each level, MiB: {' '.join(f'{peak:.0f}' for peak in peaks)}")
     figures.add("one session, every frame drawn: peak after six levels", peaks[5], 180, "MiB")
     figures.add("one session, every frame drawn: growth of the peak over the next six", peaks[11] - peaks[5], 1,
                 "MiB")

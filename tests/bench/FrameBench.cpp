@@ -39,6 +39,22 @@ void ThousandTweenedSprites(benchmark::State& state) {
 }
 BENCHMARK(ThousandTweenedSprites)->Unit(benchmark::kMillisecond);
 
+/// What the main thread pays to upload a picture the size of the doll with its mipmaps, knowing its cells included.
+void UploadADollSizedPicture(benchmark::State& state) {
+    const Testing::TestApp app;
+    Pixels picture({712, 1903});
+    // An opaque figure with soft edges on a clear ground.
+    for (int row = 0; row < picture.size.y; ++row)
+        for (int column = 0; column < picture.size.x; ++column)
+            if (const float away = glm::length(Vector2(column - 356, (row - 950) / 2.7f)) - 300; away < 4)
+                picture.At(column, row) = Pixel::From({0.8f, 0.5f, 0.4f, glm::clamp(4 - away, 0.0f, 4.0f) / 4});
+    const std::vector<Pixels> levels = WithMipmaps(std::move(picture));
+    Graphics& graphics = CurrentDevice().graphics;
+    for (auto _ : state)
+        graphics.DestroyTexture(graphics.CreateTexture(levels, TextureFormat::Colour));
+}
+BENCHMARK(UploadADollSizedPicture)->Unit(benchmark::kMillisecond);
+
 void RaycastAmongTwoHundredColliders(benchmark::State& state) {
     const Testing::TestApp app;
     for (const Ref<SceneObject>& object : Populate(200))

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <fstream>
 
 #include "playtest/Monkey.h"
 #include "playtest/Referee.h"
@@ -37,6 +38,10 @@ void AddOptions(CLI::App& parser, Options& options) {
                     "Draw one frame in N with OpenGL, and report each phase's processor and clock time a drawn frame")
         ->check(CLI::NonNegativeNumber)
         ->option_text("N");
+    parser
+        .add_option("--uses", options.usesFile,
+                    "Write the most screen pixels that a texel of each picture covered, on the largest screen")
+        ->option_text("FILE");
     parser.add_flag("--verbose", options.verbose, "Print every touch, every slow frame and the game's whole log");
 }
 
@@ -78,6 +83,55 @@ private:
     std::map<Phase, Sum> sums;
 };
 
+/// How large each picture file was drawn, scaled to the largest screen that the game is made for: 1440 pixels tall,
+/// a window maximised on a 1440p monitor, or full screen there. The world and the interface grow with the screen's
+/// height, or with its width on a screen narrower than 9:16.
+class PictureUses final : public Owner {
+public:
+    static constexpr float largestScreenHeight = 1440;
+
+    PictureUses(Table& table, PixelSize screen)
+        : table(table), toLargest(largestScreenHeight / std::min(float(screen.y), float(screen.x) * 16 / 9)) {
+        table.framed.Subscribe(*this, &PictureUses::Watch);
+    }
+
+    /// A JSON object of address to screen pixels a texel and the phase that drew it so.
+    std::string Json() const {
+        std::vector<std::string> members;
+        members.reserve(most.size());
+        for (const auto& [address, use] : most)
+            members.push_back(fmt::format(R"(  "{}": [{:.3f}, "{}"])", address, use.pixels,
+                                          boost::describe::enum_to_string(use.phase, "")));
+        return fmt::format("{{\n{}\n}}\n", fmt::join(members, ",\n"));
+    }
+
+private:
+    struct Use {
+        float pixels = 0;
+        Phase phase{};
+    };
+
+    void Watch() {
+        if (!table.quads)
+            return;
+        const Phase phase = CurrentPhase();
+        std::size_t firstVertex = 0;
+        for (const QuadBatch::Run& run : table.quads->Runs()) {
+            const auto vertices = table.quads->Vertices().subspan(firstVertex, run.quadCount * 4);
+            firstVertex += vertices.size();
+            const float texels = run.texture ? Texture::TexelsPerPixel(run.texture->Size(), vertices) : 0;
+            if (!(texels > 0) || std::isinf(texels) || run.texture->Path().empty())
+                continue;
+            if (Use& use = most[run.texture->Path().stem().string()]; toLargest / texels > use.pixels)
+                use = {toLargest / texels, phase};
+        }
+    }
+
+    const Table& table;
+    const float toLargest;
+    std::map<std::string, Use> most;
+};
+
 /// Until the diary lies open after the last level. False when the game got stuck before that.
 bool Play(Table& table, const Referee& referee, const Options& options) {
     Player player(table);
@@ -109,7 +163,12 @@ bool Run(const Options& options) {
     std::optional<PhaseTimes> phaseTimes;
     if (options.drawEvery > 0)
         phaseTimes.emplace(table);
+    std::optional<PictureUses> uses;
+    if (!options.usesFile.empty())
+        uses.emplace(table, options.size);
     const bool isFinished = Play(table, referee, options);
+    if (uses)
+        std::ofstream(options.usesFile) << uses->Json();
     const int coins = CurrentPhase() == Phase::Loading ? 0 : Coins();
     const std::size_t objects = World::Current().CountObjects();
     table.Quit();

@@ -72,10 +72,11 @@ void Table::Frame(double seconds) {
     const double threadStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
     app.Frame(seconds);
     // Nobody sees this window, so the app skips drawing; this does what a window would.
+    quads = nullptr;
     if (isDrawn)
         Rendering::Current().Capture();
     else
-        Rendering::Current().BuildBatch();
+        quads = &Rendering::Current().BuildBatch();
     const double milliseconds = Milliseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart;
     drawn.reset();
     if (isDrawn)

@@ -22,6 +22,8 @@ struct Options {
     int monkey = 0;
     /// One frame in this many is drawn with OpenGL, as a window would draw them all; none if 0.
     int drawEvery = 0;
+    /// Empty for no report of how large the pictures are drawn.
+    std::filesystem::path usesFile;
     bool verbose = false;
 };
 
@@ -83,6 +85,8 @@ public:
         double clockMs = 0;
     };
     std::optional<Drawn> drawn;
+    /// The quads of the last frame, unless it was drawn.
+    const QuadBatch* quads = nullptr;
     /// Fired after every frame.
     Event<> framed;
     FrameTimes frames;

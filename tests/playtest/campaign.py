@@ -14,6 +14,11 @@ import tempfile
 import time
 from pathlib import Path
 
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools/content"))
+
+import uses  # noqa: E402
+
 COINS_FOR_A_LEVEL = 450
 
 
@@ -85,11 +90,18 @@ def for_each_seed(arguments, check):
 
 
 def diary(arguments):
-    """Seven levels pay 3,150 coins, and after a relaunch every page shows its doll as she was left."""
-    with tempfile.TemporaryDirectory() as folder:
-        run = play(arguments.program, data_dir=folder, levels=7)
+    """Seven levels pay 3,150 coins, no picture is drawn larger than the build sized it for, and after a relaunch every
+    page shows its doll as she was left."""
+    with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as scratch:
+        measured = Path(scratch) / "uses.json"
+        run = play(arguments.program, data_dir=folder, levels=7, uses=measured)
         figures = run.succeeded()
         require(figures["coins"] == 7 * COINS_FOR_A_LEVEL, f"seven levels paid {figures['coins']} coins")
+        content = Path(arguments.program).resolve().parents[2] / "content"
+        blurred = uses.blurred(json.loads(measured.read_text(encoding="utf-8")),
+                               json.loads((content / "sprites.json").read_text(encoding="utf-8")), ROOT / "Assets",
+                               uses.read(ROOT / "Assets"))
+        require(not blurred, "\n  ".join(["pictures are blurred; run tools/content/uses.py:", *blurred]))
         for level, look in run.looks.items():
             require(look.count("#") == 3 and look.count("_") >= 2, f"level {level} was played in only '{look}'")
         require(relaunch(arguments.program, folder, run.looks) == (7, figures["coins"]), "the relaunch lost something")

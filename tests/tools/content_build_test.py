@@ -12,7 +12,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
 import build
 import garment
 import packaged
+import picture
 import sprites
+import uses
 import wardrobe
 from jobs import ContentError
 
@@ -93,6 +95,46 @@ class ContentBuildTest(unittest.TestCase):
                 x, y = ((size / 2 - pivot) / unit for size, pivot in zip(entry["size"], entry["pivot"]))
                 self.assertAlmostEqual(offset[0] + x, centre[0], 2)
                 self.assertAlmostEqual(offset[1] - y, centre[1], 2)
+
+    def test_a_picture_is_built_for_its_largest_use_and_keeps_its_size_in_the_world(self):
+        self.draw("Prop.svg", attributes='width="100" height="100" data-scale="2"')
+        self.draw("Unmeasured.svg", attributes='width="100" height="100" data-scale="2"')
+        self.draw("Art/Garments/Park/Shirt_Plain.svg", f'<g id="front">{SQUARE}</g>', 'width="500" height="1000"')
+        uses.write(self.source, {"Prop": (0.5, "Home"), "Shirt_Plain": (0.5, "Home")})
+        _, index = self.build()
+        self.assertEqual((index["Prop"]["scale"], index["Prop"]["pixelsPerUnit"]), (0.55, 55))
+        self.assertEqual((index["Unmeasured"]["scale"], index["Unmeasured"]["size"]), (2, [84, 84]))
+        for entry in (index["Prop"], index["Unmeasured"]):
+            # The square, 0.4 units a side, lies 0.1 left of the pivot, however many texels it has.
+            unit = entry["pixelsPerUnit"]
+            for size, pivot, centre in zip(entry["size"], entry["pivot"], (-0.1, 0)):
+                self.assertAlmostEqual((size - 2 * picture.TRIM_MARGIN) / unit, 0.4, delta=1.5 / unit)
+                self.assertAlmostEqual((size / 2 - pivot) / unit, centre, delta=1 / unit)
+        self.assertEqual((index["Shirt_Plain_Sprite"]["scale"], index["Shirt_Plain_Rim"]["scale"]), (0.55, 0.275))
+        self.assertAlmostEqual(index["Shirt_Plain_Sprite"]["pixelsPerUnit"], 0.55 * wardrobe.PIXELS_PER_UNIT)
+
+        # Never larger than it is drawn, and a new measure rebuilds only what it sizes.
+        uses.write(self.source, {"Prop": (5, "Home"), "Shirt_Plain": (0.5, "Home")})
+        report, index = self.build()
+        self.assertEqual((report.ran, index["Prop"]["scale"], index["Prop"]["size"]), (1, 2, [84, 84]))
+
+    def test_a_use_is_shared_by_dolls_and_garments_of_a_kind_and_one_drawn_larger_is_named(self):
+        for name in ("Art/Garments/Park/Shirt_A", "Art/Garments/Park/Shirt_B", "Art/Garments/Park/Pant_C",
+                     "Art/Garments/Boy/BoyShirt_D", "Art/Dolls/doll_A", "Art/Dolls/doll_B", "Prop", "Icon_E"):
+            self.draw(name + ".svg")
+        # Neither the rim that all girls share nor interface art is sized by its use.
+        measured = {"Shirt_A_Sprite": [2, "DressUp"], "Shirt_B_Rim": [6, "MakeUp"], "BoyShirt_D_Sprite": [1, "Story"],
+                    "doll_A": [4, "MakeUp"], "Prop": [1, "Home"], "Doll_Rim": [9, "MakeUp"],
+                    "Icon_E": [1, "Home"]}  # fmt: skip
+        index = dict.fromkeys(measured, {"scale": 0.5})
+        found = uses.by_source(measured, index, self.source)
+        self.assertEqual(found, {"Shirt_A": (3, "MakeUp"), "Shirt_B": (3, "MakeUp"), "BoyShirt_D": (0.5, "Story"),
+                                 "doll_A": (2, "MakeUp"), "doll_B": (2, "MakeUp"), "Prop": (0.5, "Home")})  # fmt: skip
+
+        uses.write(self.source, {**found, "Prop": (0.45, "Home"), "doll_A": (1.5, "Home")})
+        blurred = uses.blurred(measured, index, self.source, uses.read(self.source))
+        self.assertEqual(len(blurred), 1)
+        self.assertRegex(blurred[0], r"^doll_A is drawn at 2\.00 screen pixels an SVG pixel in MakeUp, .* says 1\.50$")
 
     def test_only_the_flags_that_templates_name_are_made(self):
         self.enterContext(mock.patch.object(build, "PRODUCERS", (packaged,)))

@@ -8,6 +8,11 @@ from PIL import Image
 from jobs import ContentError, run_tool
 
 SVG = "{http://www.w3.org/2000/svg}"
+# Layouts stretch these to a box near their own size: their margins matter, and they are never shrunk far enough to
+# need mipmaps.
+LAYOUT_PREFIXES = ("Ui_", "Icon_")
+# Texels to spare beyond a picture's largest use, for a zoom that overshoots a little or a position between pixels.
+USE_MARGIN = 1.1
 
 
 class Drawing:
@@ -54,6 +59,11 @@ class Drawing:
             return width / 2, height / 2
         left, top, box_width, box_height = self.numbers("viewBox", 4, (0, 0, width, height))
         return (pivot[0] - left) * width / box_width, (pivot[1] - top) * height / box_height
+
+    def scale(self, default, use=None):
+        """Raster px per SVG px: `data-scale`, or else `default`, but no more than `use` screen px per SVG px need."""
+        scale = self.positive("data-scale", default)
+        return scale if use is None else min(scale, round(use * USE_MARGIN, 3))
 
     def has_layer(self, name):
         return any(child.get("id") == name for child in self._root)

@@ -3,15 +3,13 @@
 from dataclasses import replace
 from functools import partial, reduce
 
+import uses
 import wardrobe
-from drawing import Drawing
+from drawing import LAYOUT_PREFIXES, Drawing
 from jobs import ContentError, Job
 from picture import Picture
 
 FOLDER = "Sprites"
-# Layouts stretch these to a box near their own size: their margins matter, and they are never shrunk far enough to
-# need mipmaps.
-LAYOUT_PREFIXES = ("Ui_", "Icon_")
 DOLL_RIM_SCALE = 2
 
 
@@ -22,13 +20,15 @@ def sprite_path(out, address):
 def jobs(source, out):
     garments = wardrobe.garments(source)
     table = wardrobe.read_item_table(source)
+    largest = uses.read(source)
     for garment in garments:
         row = table.get(garment.item)
-        yield _garment_job(garment, row.offset if row else None, out)
+        yield _garment_job(garment, row.offset if row else None, largest.get(garment.item), out)
 
     for path in sorted(set(source.rglob("*.svg")) - {garment.path for garment in garments}):
         target = sprite_path(out, path.stem)
-        yield Job([path], [target], partial(_make_sprite, path, target))
+        use = largest.get(path.stem)
+        yield Job([path], [target], partial(_make_sprite, path, use, target), use)
 
     for kind in (wardrobe.GIRL, wardrobe.BOY):
         if bodies := kind.bodies(source):
@@ -36,9 +36,9 @@ def jobs(source, out):
             yield Job(bodies, [target], partial(_make_doll_rim, bodies, kind.rim_layer, target))
 
 
-def _make_sprite(path, target):
+def _make_sprite(path, use, target):
     drawing = Drawing(path)
-    scale = drawing.positive("data-scale", 1)
+    scale = drawing.scale(1, use)
     border = drawing.numbers("data-border", 4)
     picture = Picture(
         image=drawing.render(scale),
@@ -60,18 +60,19 @@ def _trim_keeping_full_edges(picture):
     return picture if picture.bounds() == (0, 0, *picture.image.size) else picture.trimmed()
 
 
-def _garment_job(garment, offset, out):
+def _garment_job(garment, offset, use, out):
     targets = {name: sprite_path(out, f"{garment.item}_{name}") for name in ("Sprite", "Rim")}
     try:
         if Drawing(garment.path).has_layer("back"):
             targets["Back"] = sprite_path(out, f"{garment.item}_Back")
     except ContentError:
         pass  # the job meets the same fault and reports it
-    return Job([garment.path], list(targets.values()), partial(_make_garment, garment, offset, targets), offset)
+    job = partial(_make_garment, garment, offset, use, targets)
+    return Job([garment.path], list(targets.values()), job, (offset, use))
 
 
-def _make_garment(garment, offset, targets):
-    layers = garment.layers()
+def _make_garment(garment, offset, use, targets):
+    layers = garment.layers(use)
     whole = wardrobe.flatten(layers)
     # The game puts the item at the table's offset. Pivoting there keeps the fit even after a redraw.
     x, y = offset or wardrobe.measure(whole)[0]

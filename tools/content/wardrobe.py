@@ -59,12 +59,13 @@ class Garment:
             raise ContentError(f"expected a name like <Slot>_<Name>.svg, the slot one of {', '.join(SLOTS)}")
         return slot
 
-    def layers(self):
-        """{"front": picture} and perhaps "back", on the whole canvas, pivoted at the doll's origin."""
+    def layers(self, use=None):
+        """{"front": picture} and perhaps "back", on the whole canvas, pivoted at the doll's origin; sized for `use`
+        screen px per SVG px, if given."""
         drawing = Drawing(self.path)
         if drawing.size != CANVAS or not drawing.has_layer("front"):
             raise ContentError('expected a 500 x 1000 canvas with a top-level <g id="front">')
-        scale = drawing.positive("data-scale", 2 if self.slot in CLOSE_UP_SLOTS else 1.5)
+        scale = drawing.scale(2 if self.slot in CLOSE_UP_SLOTS else 1.5, use)
         names = [name for name in ("front", "back") if drawing.has_layer(name)]
         return {name: on_canvas(drawing.render(scale, name), scale) for name in names}
 

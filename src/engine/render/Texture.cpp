@@ -93,6 +93,13 @@ TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone, st
     // One larger mipmap than sampling reads is kept, so that growing to twice the size needs nothing new at once.
     const int read = ReadLevel(quads);
     const int wanted = std::max(read - 1, 0);
+    const bool isSmaller = id && file && wanted > firstLevel;
+    if (isSmaller) {
+        finestWanted = coarserSince ? std::min(finestWanted, wanted) : wanted;
+        coarserSince = coarserSince ? coarserSince : lastDrawn;
+    } else {
+        coarserSince = 0;
+    }
     if (id && wanted < firstLevel) {
         // Shown larger than before: the finer mipmaps are read on a worker while the copy on the device still serves,
         // unless it would already look coarser than it should.
@@ -100,9 +107,14 @@ TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone, st
         if (read < firstLevel || file->isDecoded)
             // After this frame, which may have drawn with it already.
             whenDone->Add(*std::exchange(id, std::nullopt));
+    } else if (isSmaller && shrinking && file->isDecoded) {
+        whenDone->Add(*std::exchange(id, std::nullopt));
+    } else if (!isSmaller && std::exchange(shrinking, false)) {
+        // Drawn as large as its copy again: what was read to shrink it is not needed.
+        Unread();
     }
     if (!id)
-        Create(wanted, whenDone);
+        Create(isSmaller ? finestWanted : wanted, whenDone);
     for (const auto& [topLeft, area] : std::exchange(patches, {}))
         device.graphics.UpdateTexture(*id, topLeft, area);
     return *id;
@@ -116,18 +128,37 @@ void Texture::Create(int level, const std::shared_ptr<DiscardedTextures>& whenDo
             Log::Error(file->error);
         levels = std::move(file->levels);
         // Undecoded again, for the next time that the device's copy falls short.
-        file = std::make_shared<File>(file->path, file->mipmaps);
-        prefetched = false;
+        Unread();
     }
     firstLevel = std::clamp(level, 0, int(levels.size()) - 1);
     id = device.graphics.CreateTexture(std::span(levels).subspan(firstLevel), format);
     levels = {};
     discarded = whenDone;
+    coarserSince = 0;
+    shrinking = false;
+}
+
+void Texture::Shrink() {
+    if (IsDrawnSmallerSince(lastDrawn) && !std::exchange(shrinking, true))
+        StartDecoding();
+}
+
+void Texture::Unread() {
+    file = std::make_shared<File>(file->path, file->mipmaps);
+    prefetched = false;
 }
 
 int Texture::ReadLevel(std::span<const Vertex> quads) const {
     if (!file || levelCount == 1 || quads.empty())
         return 0;
+    const float finest = TexelsPerPixel(size, quads);
+    if (!(finest > 0) || std::isinf(finest))
+        return 0;
+    // Sampling blends the mipmap at log2 of that, less the shader's half level of bias, with the next smaller one.
+    return std::clamp(static_cast<int>(std::floor(std::log2(finest) - 0.5f)), 0, levelCount - 1);
+}
+
+float Texture::TexelsPerPixel(PixelSize size, std::span<const Vertex> quads) {
     float finest = std::numeric_limits<float>::infinity();
     for (std::size_t first = 0; first + 3 < quads.size(); first += 4) {
         const Vertex* corner = &quads[first];
@@ -136,25 +167,29 @@ int Texture::ReadLevel(std::span<const Vertex> quads) const {
             continue;
         const Vector2 texels(size);
         const glm::mat2 picture((corner[1].uv - corner[0].uv) * texels, (corner[2].uv - corner[0].uv) * texels);
-        // Texels a screen pixel in the direction in which the quad shows the most detail: the smaller singular
-        // value of the mapping, which never exceeds what OpenGL chooses its mipmap by.
+        // The smaller singular value of the mapping, which never exceeds what OpenGL chooses its mipmap by.
         const glm::mat2 perPixel = picture * glm::inverse(screen);
         const glm::mat2 square = glm::transpose(perPixel) * perPixel;
         const float trace = square[0][0] + square[1][1];
         const float spread = std::sqrt(std::max(0.0f, trace * trace - 4 * glm::determinant(square)));
         finest = std::min(finest, std::sqrt(std::max(0.0f, (trace - spread) / 2)));
     }
-    if (!(finest > 0) || std::isinf(finest))
-        return 0;
-    // Sampling blends the mipmap at log2 of that, less the shader's half level of bias, with the next smaller one.
-    return std::clamp(static_cast<int>(std::floor(std::log2(finest) - 0.5f)), 0, levelCount - 1);
+    return finest;
 }
 
 bool Texture::Release() {
     if (!id || !file)
         return false;
     CurrentDevice().graphics.DestroyTexture(*std::exchange(id, std::nullopt));
+    // Nor does it keep what a worker read for a larger or smaller copy.
+    Unread();
+    coarserSince = 0;
+    shrinking = false;
     return true;
+}
+
+std::filesystem::path Texture::Path() const {
+    return file ? file->path : std::filesystem::path();
 }
 
 std::size_t Texture::DeviceBytes() const {
@@ -174,10 +209,17 @@ TextureId ResidentTextures::Draw(const std::shared_ptr<Texture>& texture, std::s
 }
 
 void ResidentTextures::StartFrame() {
+    const std::shared_ptr<Texture> current = shrinking.lock();
+    bool mayShrink = !current || !current->IsShrinking();
     std::erase_if(textures, [&](const std::weak_ptr<Texture>& held) {
         const std::shared_ptr<Texture> texture = held.lock();
-        if (texture && frame - texture->lastDrawn >= idleFrames)
+        if (texture && frame - texture->lastDrawn >= idleFrames) {
             texture->Release();
+        } else if (texture && mayShrink && frame > idleFrames && texture->IsDrawnSmallerSince(frame - idleFrames)) {
+            texture->Shrink();
+            shrinking = texture;
+            mayShrink = false;
+        }
         return !texture;
     });
     ++frame;

@@ -46,8 +46,21 @@ public:
     TextureId Upload(const std::shared_ptr<DiscardedTextures>& whenDone, std::span<const Vertex> quads = {});
     /// Gives the device's copy back, if the file can give it again. Main thread only.
     bool Release();
+    /// Whether every drawing since `frame` has read only mipmaps coarser than the device's copy starts with.
+    bool IsDrawnSmallerSince(std::uint64_t frame) const { return id && file && coarserSince && coarserSince <= frame; }
+    /// Reads the file again on a worker, so that the device's copy keeps only the mipmaps that the drawings since it
+    /// was drawn smaller read, and one larger. The copy serves until then. Main thread only.
+    void Shrink();
+    bool IsShrinking() const { return shrinking; }
     /// What the device holds of it.
     std::size_t DeviceBytes() const;
+    /// The file that it is read from; empty for pixels made in memory.
+    std::filesystem::path Path() const;
+
+    /// The fewest texels of a picture this size that one screen pixel of these quads spans, in the direction in
+    /// which they show the most detail: above 1 a picture is shrunk on screen, below 1 it is blown up. Infinite
+    /// without quads that cover any pixels.
+    static float TexelsPerPixel(PixelSize size, std::span<const Vertex> quads);
 
     /// Main thread only.
     std::uint64_t lastDrawn = 0;
@@ -58,6 +71,8 @@ private:
     /// The largest mipmap that drawing these quads reads from.
     int ReadLevel(std::span<const Vertex> quads) const;
     std::size_t StartDecoding();
+    /// Forgets what was read of the file, or is being read.
+    void Unread();
     void Create(int level, const std::shared_ptr<DiscardedTextures>& whenDone);
 
     PixelSize size;
@@ -72,6 +87,11 @@ private:
     std::optional<TextureId> id;
     /// The mipmap that the device's copy starts with.
     int firstLevel = 0;
+    /// The frame since which the drawings have wanted only coarser mipmaps than those, and the finest of them; 0 while
+    /// they have not.
+    std::uint64_t coarserSince = 0;
+    int finestWanted = 0;
+    bool shrinking = false;
     std::shared_ptr<DiscardedTextures> discarded;
 };
 
@@ -79,7 +99,8 @@ private:
 /// Main thread only.
 class ResidentTextures {
 public:
-    /// About ten seconds: long enough that a picture which comes and goes within one scene stays.
+    /// About ten seconds: long enough that a picture which comes and goes within one scene stays. A picture drawn only
+    /// smaller than its copy for as long gives its finer mipmaps back.
     static constexpr std::uint64_t idleFrames = 600;
 
     explicit ResidentTextures(std::shared_ptr<DiscardedTextures> discarded) : discarded(std::move(discarded)) {}
@@ -92,6 +113,9 @@ public:
 private:
     std::shared_ptr<DiscardedTextures> discarded;
     std::vector<std::weak_ptr<Texture>> textures;
+    /// One picture at a time is read again to shrink, so that the pictures of a screen that became smaller are not
+    /// all decoded at once.
+    std::weak_ptr<Texture> shrinking;
     std::uint64_t frame = 1;
 };
 

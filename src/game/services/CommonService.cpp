@@ -7,7 +7,7 @@
 namespace Quillaro {
 
 void CommonService::GoToPreOrDressUpState() {
-    levelManager.DestroyDiaryStory();
+    levelManager.DestroyDiaryStory(true);
     tutorial.Destroy();
     preload.DressUpBook();
     CheckInternetStatus();

@@ -14,12 +14,17 @@ int MapLevel(int level, const LevelBlueprint& levels) {
 
 Task<> LevelManager::SpawnLevel(int level, Vector3 position) {
     IsLevelSpawned = false;
+    const std::string key = GetLevelName(GetLevel(level));
+    // The same level again keeps its template.
+    if (levelKey == key)
+        levelKey.clear();
     DestroyCurrentLevel();
-    return LoadLevel(levelSpawn, level, position);
+    levelKey = key;
+    return LoadLevel(levelSpawn, key, position);
 }
 
-Task<> LevelManager::LoadLevel(Scope&, int level, Vector3 position) {
-    LevelObject = container.Instantiate(co_await assets.LoadAssetAsync<ObjectTemplate>(GetLevelName(GetLevel(level))));
+Task<> LevelManager::LoadLevel(Scope&, std::string key, Vector3 position) {
+    LevelObject = container.Instantiate(co_await assets.LoadAssetAsync<ObjectTemplate>(key));
     LevelObject->SetPosition(position);
     IsLevelSpawned = true;
 }
@@ -27,6 +32,12 @@ Task<> LevelManager::LoadLevel(Scope&, int level, Vector3 position) {
 void LevelManager::DestroyCurrentLevel() {
     levelSpawn.Reset();
     GameData::DestroyAnObject(LevelObject);
+    Release(levelKey);
+}
+
+void LevelManager::Release(std::string& key) {
+    if (!key.empty())
+        assets.ReleaseAsset(std::exchange(key, {}));
 }
 
 Task<> LevelManager::SpawnDiary(float scale) {
@@ -36,15 +47,17 @@ Task<> LevelManager::SpawnDiary(float scale) {
 }
 
 Task<> LevelManager::LoadDiary(Scope&, float scale) {
-    gameData.DiaryStory =
-        container.Instantiate(co_await assets.LoadAssetAsync<ObjectTemplate>(ObjectTemplateName::DiaryStory));
+    diaryKey = ObjectTemplateName::DiaryStory;
+    gameData.DiaryStory = container.Instantiate(co_await assets.LoadAssetAsync<ObjectTemplate>(diaryKey));
     gameData.DiaryStory->localScale = Vector3(scale);
     IsDiarySpawned = true;
 }
 
-void LevelManager::DestroyDiaryStory() {
+void LevelManager::DestroyDiaryStory(bool untilLevelEnds) {
     diarySpawn.Reset();
     GameData::DestroyAnObject(gameData.DiaryStory);
+    if (untilLevelEnds)
+        Release(diaryKey);
 }
 
 } // namespace Quillaro

@@ -11,7 +11,9 @@ namespace Quillaro {
 /// The row of `levels` that a player's level number plays: after the last row they start again.
 int MapLevel(int level, const LevelBlueprint& levels);
 
-/// Names a level's assets, and makes and removes the level object and the diary.
+/// Names a level's assets, and makes and removes the level object and the diary. The main scene that their templates
+/// are loaded for lasts as long as the game runs, and what a template holds, pictures on the device included, stays
+/// with it: so a level gives its template back when it is removed, and the diary when a level begins.
 class LevelManager final : public Owner {
 public:
     LevelManager(IGameAssets& assets, Container& container, KandrelLevelDataController& progress,
@@ -30,7 +32,8 @@ public:
     Task<> SpawnCurrentLevel(Vector3 position) { return SpawnLevel(GetCurrentLevel(), position); }
     void DestroyCurrentLevel();
     Task<> SpawnDiary(float scale);
-    void DestroyDiaryStory();
+    /// `untilLevelEnds` when it is not shown again before the next level's end.
+    void DestroyDiaryStory(bool untilLevelEnds = false);
 
     Ref<SceneObject> LevelObject;
     /// False while the object is loading; they stay true when it is destroyed.
@@ -38,8 +41,10 @@ public:
     bool IsDiarySpawned = false;
 
 private:
-    Task<> LoadLevel(Scope& spawn, int level, Vector3 position);
+    Task<> LoadLevel(Scope& spawn, std::string key, Vector3 position);
     Task<> LoadDiary(Scope& spawn, float scale);
+    /// Releases the template of that key from the cache, if any.
+    void Release(std::string& key);
 
     IGameAssets& assets;
     Container& container;
@@ -48,6 +53,9 @@ private:
     GameData& gameData;
     Scope levelSpawn;
     Scope diarySpawn;
+    /// The templates that the level and the diary were made from, until they are removed.
+    std::string levelKey;
+    std::string diaryKey;
 };
 
 } // namespace Quillaro

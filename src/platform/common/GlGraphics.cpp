@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <ranges>
 
@@ -115,15 +116,290 @@ Rect Bounds(std::span<const Vertex> corners, const std::optional<Rect>& clip) {
     return clip ? Intersection(bounds, *clip) : bounds;
 }
 
-std::optional<GlGraphics::Opacity> OpacityOf(const Pixels& picture) {
-    const auto opaque = std::ranges::count_if(picture.data, [](Pixel pixel) { return pixel.a == 255; });
-    const auto all = std::ssize(picture.data);
-    if (opaque == all)
-        return GlGraphics::Opacity::Whole;
-    // Drawing the opaque pixels first costs a second pass over the picture, which pays when they are half of it.
-    if (opaque * 2 >= all)
-        return GlGraphics::Opacity::Part;
-    return std::nullopt;
+using Opacity = GlGraphics::Opacity;
+using Cells = GlGraphics::Cells;
+
+/// Drawing the opaque pixels first costs a second pass over them, which pays when they are half of what is drawn.
+Opacity OpacityOf(std::ptrdiff_t opaque, std::ptrdiff_t all) {
+    return opaque == all ? Opacity::Whole : opaque * 2 >= all ? Opacity::Part : Opacity::Blended;
+}
+
+std::ptrdiff_t OpaqueIn(std::span<const Pixel> pixels) {
+    return std::ranges::count_if(pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+Opacity OpacityOf(const Pixels& picture) {
+    if (std::ranges::all_of(picture.data, [](Pixel pixel) { return pixel == Pixel{}; }))
+        return Opacity::Clear;
+    return OpacityOf(OpaqueIn(picture.data), std::ssize(picture.data));
+}
+
+/// Mipmaps past the first few are read only by quads drawn far smaller than their picture, which stay whole.
+constexpr std::size_t CutLevels = 3;
+
+/// The texels of a level `size` wide that bilinear sampling can read for samples from `from` to `to` texels of the
+/// finest level, `finest` wide: the two nearest each sample, with room for the rounding of where samples lie.
+std::pair<int, int> Footprint(int from, int to, int finest, int size) {
+    constexpr double Room = 1.0 / 16;
+    const double scale = double(size) / finest;
+    const auto clamp = [size](double texel) { return std::clamp(static_cast<int>(std::floor(texel)), 0, size - 1); };
+    return {clamp(from * scale - 0.5 - Room), clamp(to * scale - 0.5 + Room) + 1};
+}
+
+struct Seen {
+    bool isClear = true;
+    bool isOpaque = true;
+};
+
+Seen SeenIn(const Pixels& level, std::pair<int, int> columns, std::pair<int, int> rows) {
+    // The bits set in any texel and in all of them, row by row, which compilers do many texels at a time.
+    std::uint32_t any = 0;
+    std::uint32_t all = ~std::uint32_t{};
+    const int last = std::min(columns.second, level.size.x - 1);
+    for (int row = rows.first; row <= std::min(rows.second, level.size.y - 1); ++row) {
+        for (const Pixel pixel : std::span(&level.At(columns.first, row), std::size_t(last - columns.first + 1))) {
+            any |= std::bit_cast<std::uint32_t>(pixel);
+            all &= std::bit_cast<std::uint32_t>(pixel);
+        }
+        if (any != 0 && std::bit_cast<Pixel>(all).a != 255)
+            break;
+    }
+    return {any == 0, std::bit_cast<Pixel>(all).a == 255};
+}
+
+/// Empty when the picture is too small to cut, or when no cell of it is clear or opaque.
+std::optional<Cells> CellsOf(std::span<const Pixels> levels) {
+    const Pixels& finest = levels.front();
+    const auto countOf = [&](int texels) { return (finest.size + texels - 1) / texels; };
+    const auto cellAt = [&](int texels, PixelSize cell) {
+        const PixelSize from = cell * texels;
+        return std::pair(from, glm::min(from + texels, finest.size));
+    };
+    const PixelSize fine = countOf(Cells::Texels);
+    if (fine.x * fine.y < 2)
+        return std::nullopt;
+    // The opaque texels of each of the smallest cells.
+    std::vector<std::ptrdiff_t> opaque(std::size_t(fine.x) * fine.y);
+    for (int row = 0; row < finest.size.y; ++row)
+        for (int column = 0; column < fine.x; ++column) {
+            const auto [from, to] = cellAt(Cells::Texels, {column, row / Cells::Texels});
+            opaque[std::size_t(row / Cells::Texels) * fine.x + column] +=
+                OpaqueIn(std::span(&finest.At(from.x, row), std::size_t(to.x - from.x)));
+        }
+    // What each level shows in cells of as many of its own texels as the finest's have: a larger cell shows what
+    // the cells that it holds do.
+    std::vector<std::vector<Seen>> seen;
+    for (const Pixels& level : levels.first(std::min(levels.size(), CutLevels))) {
+        const int texels = Cells::Texels << seen.size();
+        const PixelSize count = countOf(texels);
+        std::vector<Seen>& cells = seen.emplace_back();
+        for (int row = 0; row < count.y; ++row)
+            for (int column = 0; column < count.x; ++column) {
+                const auto [from, to] = cellAt(texels, {column, row});
+                cells.push_back(SeenIn(level, Footprint(from.x, to.x, finest.size.x, level.size.x),
+                                       Footprint(from.y, to.y, finest.size.y, level.size.y)));
+            }
+    }
+    Cells cells{finest.size, int(levels.size()), {}};
+    for (std::size_t read = 0; read < seen.size(); ++read) {
+        const int texels = Cells::Texels << read;
+        Cells::Grid& grid = cells.byLevel.emplace_back(Cells::Grid{texels, countOf(texels), {}});
+        for (int row = 0; row < grid.count.y; ++row) {
+            for (int column = 0; column < grid.count.x; ++column) {
+                // Clear or opaque at every level up to the one read, and its opaque texels.
+                Seen all;
+                std::ptrdiff_t opaqueTexels = 0;
+                for (std::size_t level = 0; level <= read; ++level) {
+                    const int span = 1 << (read - level);
+                    const PixelSize count = countOf(Cells::Texels << level);
+                    for (int y = row * span; y < std::min((row + 1) * span, count.y); ++y)
+                        for (int x = column * span; x < std::min((column + 1) * span, count.x); ++x) {
+                            const std::size_t cell = std::size_t(y) * count.x + x;
+                            all = {all.isClear && seen[level][cell].isClear,
+                                   all.isOpaque && seen[level][cell].isOpaque};
+                            if (level == 0)
+                                opaqueTexels += opaque[cell];
+                        }
+                }
+                const auto [from, to] = cellAt(texels, {column, row});
+                // Blended, after its own opaque pixels if they are enough, even if they are all that it has: a sample
+                // may read the clearer texels around them.
+                const Opacity mixed = OpacityOf(opaqueTexels, std::ptrdiff_t(to.x - from.x) * (to.y - from.y));
+                grid.opacities.push_back(all.isClear    ? Opacity::Clear
+                                         : all.isOpaque ? Opacity::Whole
+                                                        : std::min(mixed, Opacity::Part));
+            }
+        }
+    }
+    if (std::ranges::none_of(cells.byLevel.front().opacities,
+                             [](Opacity opacity) { return opacity == Opacity::Clear || opacity == Opacity::Whole; }))
+        return std::nullopt;
+    return cells;
+}
+
+/// Whether the quad's edges lie along the screen's rows and columns, each corner on them exactly.
+bool IsUpright(std::span<const Vertex> corners) {
+    const auto& [p0, p1, p2, p3] =
+        std::array{corners[0].position, corners[1].position, corners[2].position, corners[3].position};
+    return (p0.y == p1.y && p3.y == p2.y && p0.x == p3.x && p1.x == p2.x) ||
+           (p0.x == p1.x && p3.x == p2.x && p0.y == p3.y && p1.y == p2.y);
+}
+
+/// The pixels of the screen that a scissor rectangle lets through: from the first column and row to before the last.
+std::pair<PixelSize, PixelSize> ScissorOf(const std::optional<Rect>& clip, PixelSize size) {
+    const Vector2 screen(size);
+    const Rect area = clip.value_or(Rect{{}, screen});
+    const PixelSize min(glm::round(glm::clamp(area.min, Vector2{}, screen)));
+    const PixelSize max(glm::round(glm::clamp(area.max, Vector2(min), screen)));
+    return {min, max};
+}
+
+/// Where a quad's edge from texel `from` to texel `to` of a picture `count` cells of `cellTexels` across crosses their
+/// borders, as fractions of the edge from 0 to 1, and the cell between each two.
+struct Axis {
+    std::vector<float> cuts{0};
+    std::vector<int> cells;
+
+    Axis(float from, float to, int cellTexels, int count) {
+        // A sliver of a cell beside the last is too thin for a sample in it to read anything that the last does not.
+        constexpr float Sliver = 1.0f / 32;
+        for (int border = 1; border < count; ++border)
+            if (const float texel = float(border * cellTexels);
+                texel > std::min(from, to) + Sliver && texel < std::max(from, to) - Sliver)
+                cuts.push_back((texel - from) / (to - from));
+        cuts.push_back(1);
+        std::ranges::sort(cuts);
+        for (std::size_t cut = 0; cut + 1 < cuts.size(); ++cut) {
+            const float middle = from + (to - from) * (cuts[cut] + cuts[cut + 1]) / 2;
+            cells.push_back(std::clamp(static_cast<int>(std::floor(middle / cellTexels)), 0, count - 1));
+        }
+    }
+};
+
+/// A quad cut along the cells of its picture into parts as opaque as the cells that they cover, leaving out the clear
+/// ones. Parts that meet share the corners where they do, computed alike, so that no pixel of the border between them
+/// is drawn twice or missed.
+struct Cut {
+    /// The parts by their opacity.
+    std::array<std::vector<Vertex>, 4> quads;
+
+    /// False when the quad is better drawn whole: unevenly tinted, not a parallelogram along the picture's rows and
+    /// columns, drawn far smaller than its picture, or where the parts cost more than they save.
+    bool Make(std::span<const Vertex> corners, const Cells& cells, Opacity whole);
+
+private:
+    /// Cells of one opacity side by side in a row, from `first` to before `end`.
+    struct Run {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        Opacity opacity = Opacity::Clear;
+
+        bool operator==(const Run&) const = default;
+    };
+
+    std::vector<Run> runs;
+    /// The runs of the row before, and where their parts are in `quads`.
+    std::vector<Run> above;
+    std::vector<std::size_t> placed;
+};
+
+bool Cut::Make(std::span<const Vertex> corners, const Cells& cells, Opacity whole) {
+    for (std::vector<Vertex>& part : quads)
+        part.clear();
+    const Vertex& origin = corners[0];
+    if (!std::ranges::all_of(corners, [&](const Vertex& corner) { return corner.color == origin.color; }))
+        return false;
+    const Vector2 texels(cells.texels);
+    const glm::mat2 screen(corners[1].position - origin.position, corners[3].position - origin.position);
+    const glm::mat2 picture((corners[1].uv - origin.uv) * texels, (corners[3].uv - origin.uv) * texels);
+    // Both triangles of a parallelogram map the picture alike, as its parts do.
+    const auto isNear = [](Vector2 point, Vector2 other) {
+        return glm::all(glm::lessThanEqual(glm::abs(point - other), Vector2(1e-3f)));
+    };
+    if (!isNear(corners[2].position, origin.position + screen[0] + screen[1]) ||
+        !isNear(corners[2].uv * texels, origin.uv * texels + picture[0] + picture[1]))
+        return false;
+    // The picture's axis along the quad's first edge.
+    const int along = picture[0].y == 0 && picture[1].x == 0 ? 0 : 1;
+    if (picture[0][1 - along] != 0 || picture[1][along] != 0)
+        return false;
+    const float area = std::abs(glm::determinant(screen));
+    if (!(area >= 1) || glm::determinant(picture) == 0)
+        return false;
+    // The most texels a pixel that any way of choosing the mipmap by the derivatives of where samples lie makes of
+    // the mapping; then the larger of the two nearest mipmaps by the shader's bias, or the finest when magnified.
+    const glm::mat2 perPixel = picture * glm::inverse(screen);
+    const float most =
+        std::max(std::abs(perPixel[0].x) + std::abs(perPixel[0].y), std::abs(perPixel[1].x) + std::abs(perPixel[1].y));
+    const int level =
+        std::min(most <= 2 ? 0 : static_cast<int>(std::ceil(std::log2(most) + 1.0f / 16)) - 1, cells.levelCount - 1);
+    if (level >= std::ssize(cells.byLevel))
+        return false;
+    const Cells::Grid& grid = cells.byLevel[std::size_t(level)];
+    const Axis first(origin.uv[along] * texels[along], corners[1].uv[along] * texels[along], grid.texels,
+                     grid.count[along]);
+    const Axis second(origin.uv[1 - along] * texels[1 - along], corners[3].uv[1 - along] * texels[1 - along],
+                      grid.texels, grid.count[1 - along]);
+    const auto lerp = [](auto from, auto to, float by) { return by == 1 ? to : from + (to - from) * by; };
+    // At fractions of the first edge and of the last.
+    const auto at = [&](float onFirst, float onLast) {
+        return Vertex{
+            lerp(lerp(origin.position, corners[1].position, onFirst),
+                 lerp(corners[3].position, corners[2].position, onFirst), onLast),
+            lerp(lerp(origin.uv, corners[1].uv, onFirst), lerp(corners[3].uv, corners[2].uv, onFirst), onLast),
+            origin.color};
+    };
+    // Upright on the screen, every corner of a border lies on it exactly, so parts may span cells of one opacity.
+    const bool isUpright = IsUpright(corners);
+
+    above.clear();
+    // What the parts save: the passes over clear cells, and the blending of opaque ones.
+    const float passes = whole == Opacity::Part ? 2 : 1;
+    float saved = 0;
+    for (std::size_t row = 0; row < second.cells.size(); ++row) {
+        runs.clear();
+        for (std::size_t column = 0; column < first.cells.size(); ++column) {
+            PixelSize cell;
+            cell[along] = first.cells[column];
+            cell[1 - along] = second.cells[row];
+            const Opacity opacity = grid.opacities[std::size_t(cell.y) * grid.count.x + cell.x];
+            saved += area * (first.cuts[column + 1] - first.cuts[column]) * (second.cuts[row + 1] - second.cuts[row]) *
+                     (opacity == Opacity::Clear   ? passes
+                      : opacity == Opacity::Whole ? 1
+                                                  : 0);
+            if (isUpright && !runs.empty() && runs.back().opacity == opacity)
+                ++runs.back().end;
+            else
+                runs.push_back({column, column + 1, opacity});
+        }
+        const float top = second.cuts[row];
+        const float bottom = second.cuts[row + 1];
+        if (isUpright && runs == above) {
+            // The parts of the row before grow over this one.
+            for (std::size_t run = 0; run < runs.size(); ++run) {
+                if (runs[run].opacity == Opacity::Clear)
+                    continue;
+                Vertex* part = &quads[std::size_t(runs[run].opacity)][placed[run]];
+                part[2] = at(first.cuts[runs[run].end], bottom);
+                part[3] = at(first.cuts[runs[run].first], bottom);
+            }
+            continue;
+        }
+        placed.clear();
+        for (const Run& run : runs) {
+            std::vector<Vertex>& into = quads[std::size_t(run.opacity)];
+            placed.push_back(into.size());
+            if (run.opacity != Opacity::Clear)
+                for (const auto& [column, side] :
+                     {std::pair{run.first, top}, {run.end, top}, {run.end, bottom}, {run.first, bottom}})
+                    into.push_back(at(first.cuts[column], side));
+        }
+        above = runs;
+    }
+    // Each part costs about as much as shading this many pixels.
+    constexpr float PartPixels = 256;
+    const std::size_t parts = (quads[1].size() + quads[2].size() + quads[3].size()) / 4;
+    return saved >= (float(parts) - 1) * PartPixels;
 }
 
 } // namespace
@@ -190,14 +466,15 @@ TextureId GlGraphics::CreateTexture(std::span<const Pixels> levels, TextureForma
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (const auto opacity = OpacityOf(levels.front()))
-        opacities.emplace(name, *opacity);
+    const Opacity opacity = OpacityOf(levels.front());
+    const bool isUniform = opacity == Opacity::Clear || opacity == Opacity::Whole;
+    pictures.insert_or_assign(name, Picture{opacity, isUniform ? std::nullopt : CellsOf(levels)});
     return TextureId{name};
 }
 
 void GlGraphics::UpdateTexture(TextureId texture, PixelSize topLeft, const Pixels& pixels) {
     changed.insert(static_cast<GLuint>(texture));
-    opacities.erase(static_cast<GLuint>(texture));
+    pictures.erase(static_cast<GLuint>(texture));
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
     Upload(coverage.contains(static_cast<GLuint>(texture)), 0, topLeft, pixels);
 }
@@ -217,7 +494,7 @@ void GlGraphics::Upload(bool alphaOnly, int level, PixelSize topLeft, const Pixe
 void GlGraphics::DestroyTexture(TextureId texture) {
     const auto name = static_cast<GLuint>(texture);
     changed.insert(name);
-    opacities.erase(name);
+    pictures.erase(name);
     coverage.erase(name);
     glDeleteTextures(1, &name);
 }
@@ -237,9 +514,9 @@ bool GlGraphics::Draw(const DrawList& list) {
     Fit();
     glViewport(0, 0, viewport.size.x, viewport.size.y);
     glEnable(GL_SCISSOR_TEST);
-    glBufferData(GL_ARRAY_BUFFER, list.vertices.size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
-    ReserveIndices(list.vertices.size() / 4);
     Split(list);
+    glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    ReserveIndices(vertices.size() / 4);
     // Only the damage is drawn again, over the last frame, each pixel as the whole frame would draw it.
     for (const Rect& area : damages) {
         damage = area;
@@ -252,46 +529,125 @@ void GlGraphics::Repaint(const DrawList& list) const {
     Clip(std::nullopt);
     glDepthMask(GL_TRUE);
     Clear(list.background, GL_DEPTH_BUFFER_BIT);
-    const std::size_t quadCount = list.vertices.size() / 4;
+    const std::size_t quadCount = vertices.size() / 4;
     // The opaque pixels first, the nearest first and without blending, so that what they hide is never shaded; then
     // every quad that is not opaque all over in its order, blended over them where nothing opaque lies in front.
     glDisable(GL_BLEND);
     Use(opaque, quadCount);
     for (const Piece& piece : pieces | std::views::reverse)
-        if (piece.opacity)
-            DrawDamaged(piece, list.vertices);
+        if (piece.opacity >= Opacity::Part)
+            DrawDamaged(piece);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     Use(blended, quadCount);
     // Nothing hides what comes after the last quad with opaque pixels, so that skips the depth test.
     const auto afterOpaque = std::ranges::find_if(pieces | std::views::reverse, [](const Piece& piece) {
-                                 return piece.opacity.has_value();
+                                 return piece.opacity >= Opacity::Part;
                              }).base();
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
         if (piece == afterOpaque)
             glDisable(GL_DEPTH_TEST);
         if (piece->opacity != Opacity::Whole)
-            DrawDamaged(*piece, list.vertices);
+            DrawDamaged(*piece);
     }
     glEnable(GL_DEPTH_TEST);
 }
 
 void GlGraphics::Split(const DrawList& list) {
     pieces.clear();
+    vertices.clear();
+    const auto add = [&](const DrawCommand& command, Opacity opacity, std::span<const Vertex> quads) {
+        if (opacity == Opacity::Clear || quads.empty())
+            return;
+        if (pieces.empty() || pieces.back().command != &command || pieces.back().opacity != opacity)
+            pieces.push_back({&command, vertices.size() / 4, 0, opacity});
+        pieces.back().quadCount += quads.size() / 4;
+        vertices.insert(vertices.end(), quads.begin(), quads.end());
+    };
+    static const Picture plain{Opacity::Whole};
+    Cut cut;
     std::size_t quad = 0;
     for (const DrawCommand& command : list.commands) {
-        const auto found = opacities.find(static_cast<GLuint>(command.texture));
-        const std::optional<Opacity> textureOpacity = command.texture == TextureId::White ? Opacity::Whole
-                                                      : found == opacities.end()          ? std::nullopt
-                                                                                 : std::optional(found->second);
+        const auto found = pictures.find(static_cast<GLuint>(command.texture));
+        const Picture* picture = command.texture == TextureId::White ? &plain
+                                 : found == pictures.end()           ? nullptr
+                                                                     : &found->second;
         for (const std::size_t end = quad + command.quadCount; quad < end; ++quad) {
-            const bool isTintOpaque = std::ranges::all_of(list.vertices.subspan(quad * 4, 4),
-                                                          [](const Vertex& corner) { return corner.color.a == 255; });
-            const std::optional<Opacity> opacity = isTintOpaque ? textureOpacity : std::nullopt;
-            if (pieces.empty() || pieces.back().command != &command || pieces.back().opacity != opacity)
-                pieces.push_back({&command, quad, 0, opacity});
-            ++pieces.back().quadCount;
+            const auto corners = list.vertices.subspan(quad * 4, 4);
+            const bool isTintOpaque =
+                std::ranges::all_of(corners, [](const Vertex& corner) { return corner.color.a == 255; });
+            if (!picture || (!isTintOpaque && picture->opacity != Opacity::Clear))
+                add(command, Opacity::Blended, corners);
+            else if (!picture->cells || !cut.Make(corners, *picture->cells, picture->opacity))
+                add(command, picture->opacity, corners);
+            else
+                // The parts of one quad do not overlap, so they go in any order: the fewest pieces.
+                for (const Opacity opacity : {Opacity::Whole, Opacity::Part, Opacity::Blended})
+                    add(command, opacity, cut.quads[std::size_t(opacity)]);
         }
+    }
+    LeaveOutHidden();
+}
+
+void GlGraphics::LeaveOutHidden() {
+    covered.Reset(viewport.size);
+    // Further than rounding moves a corner.
+    constexpr float Room = 1.0f / 64;
+    for (const Piece& piece : pieces | std::views::reverse) {
+        const auto [clipFirst, clipEnd] = ScissorOf(piece.command->clip, viewport.size);
+        // The pixels whose centres lie in the quad's bounds, by `room` more.
+        const auto pixels = [&](std::span<const Vertex> corners, float room) {
+            Vector2 min = corners[0].position;
+            Vector2 max = min;
+            for (const Vertex& corner : corners) {
+                min = glm::min(min, corner.position);
+                max = glm::max(max, corner.position);
+            }
+            const PixelSize first(glm::ceil(min - room - 0.5f));
+            const PixelSize end = PixelSize(glm::floor(max + room - 0.5f)) + 1;
+            return std::pair(glm::max(first, clipFirst), glm::min(end, clipEnd));
+        };
+        for (std::size_t quad = piece.firstQuad + piece.quadCount; quad-- > piece.firstQuad;) {
+            const std::span corners(&vertices[quad * 4], 4);
+            const auto [first, end] = pixels(corners, Room);
+            if (covered.Covers(first, end)) {
+                // Without area, so that nothing of it is drawn.
+                for (Vertex& corner : corners)
+                    corner.position = corners[0].position;
+                continue;
+            }
+            if (IsUpright(corners))
+                TrimCovered(corners, first, end);
+            if (piece.opacity == Opacity::Whole && IsUpright(corners)) {
+                const auto [first, end] = pixels(corners, -Room);
+                covered.Cover(first, end);
+            }
+        }
+    }
+}
+
+void GlGraphics::TrimCovered(std::span<Vertex> corners, PixelSize first, PixelSize end) const {
+    // Some row is not covered, or the quad would be left out.
+    int bottom = first.y;
+    while (covered.Covers({first.x, bottom}, {end.x, bottom + 1}))
+        ++bottom;
+    int top = end.y;
+    while (covered.Covers({first.x, top - 1}, {end.x, top}))
+        --top;
+    if (bottom == first.y && top == end.y)
+        return;
+    const std::array was{corners[0], corners[1], corners[2], corners[3]};
+    const auto [low, high] =
+        std::ranges::minmax(was | std::views::transform([](const Vertex& corner) { return corner.position.y; }));
+    // The edges move to the borders of the rows not covered, and the corners along the edges across them.
+    for (std::size_t corner = 0; corner < was.size(); ++corner) {
+        const Vertex& from = was[corner];
+        const Vertex& to = *std::ranges::find_if(was, [&](const Vertex& other) {
+            return other.position.x == from.position.x && other.position.y != from.position.y;
+        });
+        const float y = from.position.y == low ? std::max(low, float(bottom)) : std::min(high, float(top));
+        corners[corner].position.y = y;
+        corners[corner].uv = from.uv + (to.uv - from.uv) * ((y - from.position.y) / (to.position.y - from.position.y));
     }
 }
 
@@ -300,17 +656,26 @@ GlGraphics::Program::Program(unsigned name)
       depthStep(glGetUniformLocation(name, "depthStep")) {}
 
 void GlGraphics::Use(const Program& program, std::size_t quadCount) const {
+    // Both, since pieces opaque all over are drawn without the test of what their pixels let through.
+    for (const Program* each : {&blended, &opaque}) {
+        glUseProgram(each->name);
+        glUniform2f(each->screenSize, viewport.size.x, viewport.size.y);
+        glUniform1f(each->depthStep, 2.0f / static_cast<float>(quadCount + 1));
+    }
     glUseProgram(program.name);
-    glUniform2f(program.screenSize, viewport.size.x, viewport.size.y);
-    glUniform1f(program.depthStep, 2.0f / static_cast<float>(quadCount + 1));
 }
 
 void GlGraphics::DrawPiece(const Piece& piece) const {
     Clip(piece.command->clip);
     glBindTexture(GL_TEXTURE_2D,
                   static_cast<GLuint>(piece.command->texture == TextureId::White ? white : piece.command->texture));
+    // Only the opaque pixels go first, and each pixel of this piece is one: the program that cannot discard is faster.
+    if (piece.opacity == Opacity::Whole)
+        glUseProgram(blended.name);
     glDrawElements(GL_TRIANGLES, piece.quadCount * QuadIndices.size(), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(piece.firstQuad * sizeof QuadIndices)); // NOLINT(performance-no-int-to-ptr)
+    if (piece.opacity == Opacity::Whole)
+        glUseProgram(opaque.name);
 }
 
 void GlGraphics::FindDamage(const DrawList& list) {
@@ -386,10 +751,10 @@ void GlGraphics::FindDamage(const DrawList& list) {
     }
 }
 
-void GlGraphics::DrawDamaged(const Piece& piece, std::span<const Vertex> vertices) const {
+void GlGraphics::DrawDamaged(const Piece& piece) const {
     // Software OpenGL shades every corner of what it is given, even where the scissor then cuts all away.
     const auto isDamaged = [&](std::size_t quad) {
-        return !IsEmpty(Intersection(Bounds(vertices.subspan(quad * 4, 4), piece.command->clip), damage));
+        return !IsEmpty(Intersection(Bounds(std::span(vertices).subspan(quad * 4, 4), piece.command->clip), damage));
     };
     const auto quads = std::views::iota(piece.firstQuad, piece.firstQuad + piece.quadCount);
     const auto first = std::ranges::find_if(quads, isDamaged);
@@ -456,6 +821,35 @@ void GlGraphics::Clip(const std::optional<Rect>& clip) const {
     const PixelSize min(glm::round(glm::clamp(area.min, damage.min, damage.max)));
     const PixelSize max(glm::round(glm::clamp(area.max, Vector2(min), damage.max)));
     glScissor(min.x, viewport.size.y - max.y, max.x - min.x, max.y - min.y);
+}
+
+void GlGraphics::Coverage::Reset(PixelSize screen) {
+    wordsARow = (std::max(screen.x, 0) + 63) / 64;
+    words.assign(std::size_t(wordsARow) * std::max(screen.y, 0), 0);
+}
+
+template <typename Apply>
+void GlGraphics::Coverage::ForWords(int first, int end, Apply apply) {
+    for (int word = first / 64; word * 64 < end; ++word) {
+        const int from = std::max(first - word * 64, 0);
+        const int to = std::min(end - word * 64, 64);
+        apply(std::size_t(word), (to == 64 ? ~std::uint64_t{} : (std::uint64_t{1} << to) - 1) >> from << from);
+    }
+}
+
+void GlGraphics::Coverage::Cover(PixelSize first, PixelSize end) {
+    for (int row = first.y; row < end.y; ++row)
+        ForWords(first.x, end.x,
+                 [&](std::size_t word, std::uint64_t bits) { words[std::size_t(row) * wordsARow + word] |= bits; });
+}
+
+bool GlGraphics::Coverage::Covers(PixelSize first, PixelSize end) const {
+    bool isCovered = true;
+    for (int row = first.y; row < end.y && isCovered; ++row)
+        ForWords(first.x, end.x, [&](std::size_t word, std::uint64_t bits) {
+            isCovered = isCovered && (words[std::size_t(row) * wordsARow + word] & bits) == bits;
+        });
+    return isCovered;
 }
 
 } // namespace Platform

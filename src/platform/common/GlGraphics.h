@@ -33,8 +33,28 @@ public:
 
     Viewport viewport;
 
-    /// How much of a picture lets nothing through: all of it, or enough to draw first.
-    enum class Opacity { Whole, Part };
+    /// How much of a picture, or of a part of it, lets nothing through: nothing is drawn where it is clear, and its
+    /// opaque pixels are drawn first where they are enough.
+    enum class Opacity : std::uint8_t { Clear, Blended, Part, Whole };
+
+    /// A picture as grids of square cells, each known as clear or opaque only where every texel that sampling inside
+    /// it can read is.
+    struct Cells {
+        /// Each of the finest levels in cells of this many of its texels, for quads that read it or a finer one.
+        static constexpr int Texels = 32;
+
+        struct Grid {
+            /// Of the finest level.
+            int texels = Texels;
+            PixelSize count;
+            /// Row by row.
+            std::vector<Opacity> opacities;
+        };
+
+        PixelSize texels;
+        int levelCount = 1;
+        std::vector<Grid> byLevel;
+    };
 
 private:
     /// Quads of one command that are equally opaque.
@@ -42,8 +62,32 @@ private:
         const DrawCommand* command = nullptr;
         std::size_t firstQuad = 0;
         std::size_t quadCount = 0;
-        /// Empty when the quads are drawn only blended.
-        std::optional<Opacity> opacity;
+        Opacity opacity = Opacity::Blended;
+    };
+
+    /// What is known of a texture's pixels.
+    struct Picture {
+        Opacity opacity = Opacity::Blended;
+        /// Empty when no quad of the picture is worth cutting.
+        std::optional<Cells> cells;
+    };
+
+    /// Pixels of the screen, row by row, and whether nearer opaque quads cover them.
+    class Coverage {
+    public:
+        void Reset(PixelSize screen);
+        /// The pixels from column and row `first` to before `end`.
+        void Cover(PixelSize first, PixelSize end);
+        bool Covers(PixelSize first, PixelSize end) const;
+
+    private:
+        /// Calls `apply` with each word of a row that holds pixels of columns from `first` to before `end`, and
+        /// the mask of their bits.
+        template <typename Apply>
+        static void ForWords(int first, int end, Apply apply);
+
+        int wordsARow = 0;
+        std::vector<std::uint64_t> words;
     };
 
     /// Into the bound texture, all four channels or only alpha.
@@ -60,11 +104,16 @@ private:
     /// Draws the next quads of a list of `quadCount` with `program`.
     void Use(const Program& program, std::size_t quadCount) const;
     void ReserveIndices(std::size_t quadCount);
-    /// Cuts the commands into `pieces`.
+    /// Cuts the commands into `pieces` of `vertices`, and the quads of partly opaque pictures along their cells.
     void Split(const DrawList& list);
+    /// Leaves out the quads that nearer opaque ones hide, and the rows that they hide of upright ones.
+    void LeaveOutHidden();
+    /// Moves the edges of an upright quad, which can touch the pixels from `first` to before `end`, past the rows at
+    /// its bottom and top that are covered.
+    void TrimCovered(std::span<Vertex> corners, PixelSize first, PixelSize end) const;
     void DrawPiece(const Piece& piece) const;
     /// Draws the quads of `piece` from the first to the last that lies in the damage, if any does.
-    void DrawDamaged(const Piece& piece, std::span<const Vertex> vertices) const;
+    void DrawDamaged(const Piece& piece) const;
     /// Scissors to the part of `clip` that is damaged.
     void Clip(const std::optional<Rect>& clip) const;
     /// Gives the framebuffer the viewport's size.
@@ -99,9 +148,12 @@ private:
     unsigned indexBuffer = 0;
     std::size_t indexedQuads = 0;
     TextureId white{};
-    /// The textures with opaque pixels enough; the others are missing.
-    std::unordered_map<unsigned, Opacity> opacities;
+    /// The textures whose pixels are known; the others are drawn blended.
+    std::unordered_map<unsigned, Picture> pictures;
+    std::vector<Vertex> vertices;
     std::vector<Piece> pieces;
+    Coverage covered;
+
     /// Empty when what the screen shows is not known.
     std::optional<Shown> shown;
     /// The textures made, changed or destroyed since the last frame: what they show may differ.

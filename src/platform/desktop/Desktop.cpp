@@ -1,8 +1,7 @@
 #include "platform/desktop/Desktop.h"
 
-#include <malloc.h>
-
 #include "platform/common/CurlHttpClient.h"
+#include "platform/common/Memory.h"
 #include "platform/common/SdlDecoders.h"
 #include "platform/common/SqlitePreferences.h"
 #include "platform/desktop/LinuxSystem.h"
@@ -27,18 +26,6 @@ struct Desktop::Machine {
     std::unique_ptr<AudioOutput> audio = OpenSdlAudio();
     CurlHttpClient http;
 };
-
-namespace {
-
-/// Pictures are large and live only until they are drawn. glibc raises its threshold for mapping a block of its own to
-/// the size of the largest one freed, after which pictures come from the heap and stay resident once freed; a fixed
-/// threshold hands each one back to the system.
-void GiveLargeBlocksBack() {
-    constexpr int largeBlock = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, largeBlock);
-}
-
-} // namespace
 
 Desktop::Desktop(const DesktopOptions& options)
     : machine((GiveLargeBlocksBack(), std::make_unique<Machine>(options))) {}

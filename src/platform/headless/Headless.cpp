@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/common/GlGraphics.h"
+#include "platform/common/Memory.h"
 #include "platform/common/Sdl.h"
 #include "platform/common/SilentSound.h"
 
@@ -111,6 +112,8 @@ std::vector<std::string> RecordingAudio::Names() const {
 Headless::Headless(std::filesystem::path dataFolder, std::shared_ptr<Preferences> store)
     : preferences(store ? std::move(store) : std::make_shared<Preferences>()),
       graphics(std::make_unique<OffscreenGraphics>(window)) {
+    // As on the desktop, whose memory a headless run measures.
+    GiveLargeBlocksBack();
     system.facts.dataFolder = std::move(dataFolder);
 }
 

@@ -208,6 +208,10 @@ struct ColumnsOnFile {
     std::shared_ptr<Sprite> sprite;
 };
 
+/// The picture above and its twin below, which the two halves of the frame show alike.
+constexpr const char* tileAndTwin =
+    "\n  Tile: {SpriteRenderer: {}, position: [0, 2.4]}\n  Twin: {SpriteRenderer: {}, position: [0, -2.4]}";
+
 /// How many pixels of the frame's upper half differ from those below them.
 int DifferingHalves(const Pixels& frame) {
     const int half = frame.size.y / 2;
@@ -218,10 +222,36 @@ int DifferingHalves(const Pixels& frame) {
     return differing;
 }
 
+TEST(Texture, TexelsAPixelAreTheFewestInAnyDirectionOfAnyQuad) {
+    // A picture of 200 x 100 texels, drawn as rectangles centred on (500, 500) and turned.
+    struct Case {
+        std::vector<std::tuple<Vector2, float>> quads; // size in screen pixels, turn in degrees
+        float texels;
+    };
+    const Case cases[] = {
+        {{{{100, 50}, 0}}, 2},
+        {{{{100, 50}, 30}}, 2},
+        {{{{-100, 50}, 0}}, 2}, // mirrored
+        {{{{200, 25}, 0}}, 1},  // stretched across, squeezed upright
+        {{{{400, 200}, 0}, {{50, 25}, 0}}, 0.5f},
+        {{{{0, 50}, 0}}, std::numeric_limits<float>::infinity()}, // covers no pixel
+    };
+    for (const auto& [quads, texels] : cases) {
+        QuadBatch batch;
+        batch.Begin({1000, 1000});
+        for (const auto& [size, turn] : quads) {
+            const Affine toScreen = Affine::Flatten(glm::translate(Matrix(1), Vector3(500, 500, 0)) *
+                                                    glm::rotate(Matrix(1), glm::radians(turn), Vector3(0, 0, 1)));
+            batch.Add(nullptr, toScreen, {-size / 2.0f, size / 2.0f}, Color(1, 1, 1, 1));
+        }
+        // As pixels a texel, which an infinity of texels makes 0.
+        EXPECT_NEAR(1 / Texture::TexelsPerPixel({200, 100}, batch.Vertices()), 1 / texels, 1e-5f) << quads.size();
+    }
+}
+
 TEST(Texture, APictureFromAFileSendsOnlyTheMipmapsThatItsDrawingReadsAndLooksTheSame) {
     // Above, the picture from the file; below, the same from memory, which keeps every mipmap.
-    Stage stage("\n  Tile: {SpriteRenderer: {}, position: [0, 2.4]}\n  Twin: {SpriteRenderer: {}, position: [0, -2.4]}",
-                ColumnsOnFile::Picture(white));
+    Stage stage(tileAndTwin, ColumnsOnFile::Picture(white));
     const ColumnsOnFile columns(stage);
     const std::size_t everyMipmap = 256 * 256 * 4 * 4 / 3 + 1;
     // From small to large, so that the device's copy has to grow; turned, so that it is not the edges that count.
@@ -256,6 +286,33 @@ TEST(Texture, APictureNotDrawnForAWhileGivesBackItsDeviceCopyAndIsReadAgainWhenD
         columns.Write(green);
         stage.root->Find("Tile")->SetActive(true);
         EXPECT_EQ(stage.Rgb({0.01f, 0}) | stage.Rgb({-0.03f, 0}), expected) << hiddenFrames;
+    }
+}
+
+TEST(Texture, APictureDrawnOnlySmallerForAWhileGivesBackItsFinerMipmapsAndLooksTheSame) {
+    // Large, then small for a while: throughout, or but for one frame in the middle.
+    for (const bool isLargeMeanwhile : {false, true}) {
+        Stage stage(tileAndTwin, ColumnsOnFile::Picture(white));
+        const ColumnsOnFile columns(stage);
+        stage.machine.window.isShown = true;
+        const auto scale = [&](float factor) {
+            for (const char* name : {"Tile", "Twin"})
+                stage.root->Find(name)->localScale = {factor, factor, 1};
+        };
+        scale(1 / 6.0f);
+        stage.Step();
+        const std::size_t large = columns.sprite->texture->DeviceBytes();
+        scale(1 / 40.0f);
+        stage.Step(int(ResidentTextures::idleFrames / 2));
+        if (isLargeMeanwhile) {
+            scale(1 / 6.0f);
+            stage.Step();
+            scale(1 / 40.0f);
+        }
+        stage.Step(int(ResidentTextures::idleFrames / 2) + 10);
+        EXPECT_EQ(DifferingHalves(stage.Capture()), 0) << isLargeMeanwhile;
+        EXPECT_EQ(columns.sprite->texture->DeviceBytes() < large / 4, !isLargeMeanwhile) << isLargeMeanwhile;
+        EXPECT_GT(columns.sprite->texture->DeviceBytes(), 0u) << isLargeMeanwhile;
     }
 }
 

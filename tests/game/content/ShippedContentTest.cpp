@@ -11,7 +11,10 @@
 #include "game/data/BookData.h"
 #include "game/data/UserData.h"
 #include "game/level/LevelControllers.h"
+#include "game/services/ItemService.h"
 #include "game/services/LevelManager.h"
+#include "game/states/BoyStates.h"
+#include "game/states/LevelStates.h"
 #include "platform/common/Installation.h"
 #include "styling/dolls/CharacterBone.h"
 #include "styling/dress_up/ItemDragController.h"
@@ -214,27 +217,59 @@ std::vector<Vector2> OpaquePoints(const SceneObject& garment) {
     return points;
 }
 
-/// A press where a garment of the book is drawn picks that garment: nothing covers its picture, neither the
-/// interface nor another collider, and its own collider reaches to the picture's edges. Every item is unlocked, as
-/// after its ad.
-TEST(ShippedContent, EveryGarmentInABookIsPickedWhereverItIsDrawn) {
-    std::vector<std::string> faults;
+/// Opens every shipped book in the game, the boy's on the boy, with every item unlocked as after its ad, and calls
+/// `visit` on each of its spreads with the items on it. Gives how many items the books place.
+std::size_t VisitEverySpread(const std::function<void(Testing::GameApp&, const std::string& where,
+                                                      const std::vector<std::string>& items)>& visit) {
     std::size_t placed = 0;
-    std::size_t checked = 0;
     const std::filesystem::path books = Platform::Installation::Find().assets / "QuillaroBase/BookDressUp";
     for (const auto& file : std::filesystem::directory_iterator(books)) {
-        Testing::GameApp game({.files = {{"DressUp_Level_1.txt", ReadFile(file.path())}}});
+        const bool isBoys = file.path().stem() == boyPageFile;
+        Testing::GameApp game({.files = {{isBoys ? "Boy_DressUp.txt" : "DressUp_Level_1.txt", ReadFile(file.path())}}});
         game.Get<UserData>().ItemAds.clear();
         game.StartLevel();
+        if (isBoys) {
+            game.Fire(ChangeGameStateSignal{typeid(GamePlayState)});
+            game.RunFor(6);
+            game.Fire(ChangeGameStateSignal{typeid(DressUpBoyState)});
+            game.RunFor(2);
+        }
         int lastPage = 0;
         for (const auto& [page, items] : Json::Deserialize<BookPages>(ReadFile(file.path()))) {
             lastPage = std::max(lastPage, page);
             placed += items.size();
         }
+        GameLevelData& level = game.Get<GameLevelData>();
         for (int spread = 1; spread <= (lastPage + 1) / 2; ++spread) {
+            std::vector<std::string> items;
             for (const Ref<ItemDragController>& item : World::Current().FindAll<ItemDragController>()) {
-                if (item->Page != game.Get<GameLevelData>().BookDressUpIndex)
-                    continue;
+                if (item->Page == level.BookDressUpIndex && !item->IsDressUp())
+                    items.push_back(item->ItemName());
+            }
+            visit(game, fmt::format("{}: spread {}", file.path().filename().string(), spread), items);
+            // Along the bottom edge, where nothing can be hit; the first swipe after a drag is swallowed.
+            for (int swipe = level.IsDragItem ? 2 : 1; swipe > 0; --swipe)
+                game.Drag({360, 12}, {260, 12}, 2);
+            game.RunFor(1.2);
+        }
+    }
+    return placed;
+}
+
+Ref<ItemDragController> ItemNamed(const std::string& name) {
+    const std::vector<Ref<ItemDragController>> items = World::Current().FindAll<ItemDragController>();
+    return *std::ranges::find(items, name, &ItemDragController::ItemName);
+}
+
+/// A press where a garment of the book is drawn picks that garment: nothing covers its picture, neither the
+/// interface nor another collider, and its own collider reaches to the picture's edges.
+TEST(ShippedContent, EveryGarmentInABookIsPickedWhereverItIsDrawn) {
+    std::vector<std::string> faults;
+    std::size_t checked = 0;
+    const std::size_t placed =
+        VisitEverySpread([&](Testing::GameApp& game, const std::string& where, const std::vector<std::string>& items) {
+            for (const std::string& name : items) {
+                const Ref<ItemDragController> item = ItemNamed(name);
                 int missed = 0;
                 const std::vector<Vector2> points = OpaquePoints(item->Object());
                 checked += points.empty() ? 0 : 1;
@@ -246,17 +281,59 @@ TEST(ShippedContent, EveryGarmentInABookIsPickedWhereverItIsDrawn) {
                     missed += isCovered || !hit || &hit.collider->Object() != &item->Object() ? 1 : 0;
                 }
                 if (missed > 0)
-                    faults.push_back(fmt::format("{}: spread {}: {} of {} presses on '{}' miss it",
-                                                 file.path().filename().string(), spread, missed, points.size(),
-                                                 item->ItemName()));
+                    faults.push_back(
+                        fmt::format("{}: {} of {} presses on '{}' miss it", where, missed, points.size(), name));
             }
-            // Along the bottom edge, where nothing can be hit.
-            game.Drag({360, 12}, {260, 12}, 2);
-            game.RunFor(1.2);
-        }
-    }
+        });
     EXPECT_THAT(faults, IsEmpty());
     EXPECT_EQ(checked, placed);
+}
+
+/// The middle of a garment's picture, on the picture: of the points where it is opaque, the one nearest their centre.
+Vector2 Middle(const std::vector<Vector2>& points) {
+    Vector2 centre{};
+    for (const Vector2 point : points)
+        centre += point / static_cast<float>(points.size());
+    return *std::ranges::min_element(points, {}, [&](Vector2 point) { return glm::distance(point, centre); });
+}
+
+/// The way a player dresses a doll: a press on the middle of a garment's picture in the book, then one on the doll
+/// where the middle of that picture will be once worn.
+TEST(ShippedContent, EveryGarmentInABookIsWornByAPressOnItAndOneWhereItGoes) {
+    std::vector<std::string> faults;
+    std::size_t worn = 0;
+    const std::size_t placed =
+        VisitEverySpread([&](Testing::GameApp& game, const std::string& where, const std::vector<std::string>& items) {
+            GameLevelData& level = game.Get<GameLevelData>();
+            const bool isBoy = game.IsIn<DressUpBoyState>();
+            const SceneObject& doll = *(isBoy ? game.Get<GameData>().BoyDollObj : game.Get<GameData>().GirlDollObj);
+            for (const std::string& name : items) {
+                const Ref<ItemDragController> item = ItemNamed(name);
+                const Vector2 inBook = Middle(OpaquePoints(item->Object()));
+                const Vector2 own = Affine::Flatten(item->Object().WorldMatrix()).Inverse().value()(inBook);
+                game.Tap(game.ToScreen(inBook));
+                game.RunFor(1.1);
+                if (!level.ItemModel || level.ItemModel->ItemName != name) {
+                    faults.push_back(fmt::format("{}: '{}' is not fetched", where, name));
+                    continue;
+                }
+                const SceneObject& bone = *doll.Find("Bones/" + TextOf(item->GetItemType()));
+                const Vector2 offset(game.Get<ItemOffsetBlueprint>().GetDataById(name).Offset);
+                game.Tap(game.ToScreen((Affine::Flatten(bone.WorldMatrix()) * Affine{.origin = offset})(own)));
+                game.RunFor(1.6);
+                const LookSlot look = game.Get<ItemService>().GetData(isBoy ? DollType::Boy : DollType::MainCharacter,
+                                                                      item->GetItemType(), 1);
+                if (item->IsDressUp() && look == name)
+                    ++worn;
+                else
+                    faults.push_back(fmt::format("{}: '{}' is not worn", where, name));
+                // One that missed goes back to its page.
+                if (level.ItemModel)
+                    game.RunFor(9);
+            }
+        });
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_EQ(worn, placed);
 }
 
 /// A shipped table with `rows` added at its end.

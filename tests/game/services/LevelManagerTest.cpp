@@ -36,5 +36,31 @@ TEST(LevelManagerTest, ASpawnReplacesTheLastOneAndCanBeCancelledWhileItLoads) {
     EXPECT_EQ(manager.GetBackgroundKey(8), "BG_Level_2");
 }
 
+TEST(LevelManagerTest, ARemovedLevelGivesItsTemplateBackAndTheDiaryDoesWhenALevelBegins) {
+    Testing::GameApp game({.files = {{"Level_2.yaml", "{}"}, {"DiaryStory.yaml", "{}"}}});
+    LevelManager& manager = game.Get<LevelManager>();
+    // The cache's copy, or a new one that dies at once if the cache holds none.
+    const auto cached = [](const char* address) {
+        return std::weak_ptr(AssetDatabase::Current().Load<ObjectTemplate>(address));
+    };
+    game.Await(manager.SpawnLevel(2, {}));
+    const std::weak_ptr level = cached("Level_2");
+    game.Await(manager.SpawnLevel(2, {}));
+    EXPECT_FALSE(level.expired()) << "the same level again";
+    manager.DestroyCurrentLevel();
+    game.Step();
+    EXPECT_TRUE(level.expired());
+
+    game.Await(manager.SpawnDiary(1));
+    const std::weak_ptr diary = cached("DiaryStory");
+    manager.DestroyDiaryStory();
+    game.Step();
+    EXPECT_FALSE(diary.expired()) << "shown again before a level";
+    game.Await(manager.SpawnDiary(1));
+    manager.DestroyDiaryStory(true);
+    game.Step();
+    EXPECT_TRUE(diary.expired());
+}
+
 } // namespace
 } // namespace Quillaro
