@@ -138,9 +138,7 @@ class Game:
         return "\n".join(line for _, line in self.lines if line is not None)
 
     def status(self, field):
-        """A figure of /proc/PID/status, in bytes."""
-        text = Path(f"/proc/{self.process.pid}/status").read_text()
-        return int(re.search(rf"^{field}:\s+(\d+) kB", text, re.MULTILINE)[1]) * 1024
+        return status(self.process.pid, field)
 
     def processor_seconds(self):
         return processor_seconds(self.process.pid)
@@ -174,6 +172,12 @@ class Game:
             self.process.kill()
             self.process.wait()
         self.reader.join()
+
+
+def status(pid, field):
+    """A figure of /proc/PID/status, in bytes."""
+    text = Path(f"/proc/{pid}/status").read_text()
+    return int(re.search(rf"^{field}:\s+(\d+) kB", text, re.MULTILINE)[1]) * 1024
 
 
 def processor_seconds(pid):
@@ -287,14 +291,6 @@ def peer_still_share(display, seconds):
         return processor_share(peer, seconds)
 
 
-def peer_peak(display):
-    """The peak memory of the peer at its first screen."""
-    with running_peer(display) as peer:
-        time.sleep(3)
-        text = Path(f"/proc/{peer}/status").read_text()
-        return int(re.search(r"^VmHWM:\s+(\d+) kB", text, re.MULTILINE)[1]) * 1024
-
-
 def played(arguments, folder, levels):
     """A data folder in `folder` where the playtest has played `levels` levels."""
     data_folder = f"{folder}/played"
@@ -379,19 +375,77 @@ def measure_drawing(arguments, figures):
     figures.add("drawn frame on two cores, slowest phase, clock", slowest, FRAME_MS, "ms")
 
 
+def memory_parts(pid):
+    """What the resident memory of a process is made of, by mapping: bytes by part."""
+    program = os.path.realpath(f"/proc/{pid}/exe")
+    parts = {}
+    part = None
+    for line in Path(f"/proc/{pid}/smaps").read_text().splitlines():
+        if mapping := re.match(r"([0-9a-f]+)-([0-9a-f]+) (\S+) \S+ \S+ \d+\s*(.*)$", line):
+            start, end, permissions, path = int(mapping[1], 16), int(mapping[2], 16), mapping[3], mapping[4]
+            if "libLLVM" in path:
+                part = "the driver's compiler (LLVM)"
+            elif re.search(r"/dri/|libgallium|libGL|libglapi|libEGL", path):
+                part = "the driver (Mesa)"
+            elif path == program:
+                part = "the program"
+            elif path.startswith("/") and not path.startswith(("/SYSV", "/dev/shm", "/memfd")):
+                part = "other libraries and files"
+            elif path == "[heap]":
+                part = "the heap"
+            elif path:
+                part = "shared with the display" if not path.startswith("[") else "the kernel's and the main stack"
+            elif "x" in permissions:
+                part = "compiled shaders"
+            elif start % (64 * MIB) == 0 or end - start == 8 * MIB:
+                # glibc aligns the heaps of other threads to 64 MiB; a thread's stack is 8 MiB.
+                part = "threads' heaps and stacks"
+            elif end - start >= 256 * 1024:
+                # Blocks that malloc maps of their own: the driver's textures and frame buffers, pictures decoding.
+                part = "large blocks: textures, frame buffers"
+            else:
+                part = "small blocks"
+        elif line.startswith("Rss:"):
+            parts[part] = parts.get(part, 0) + int(line.split()[1]) * 1024
+    return parts
+
+
+def print_parts(ours, theirs):
+    """A table of the median of each part, ours beside the peer's, in MiB."""
+    names = sorted(set().union(*ours, *theirs), key=lambda name: -statistics.median(run.get(name, 0) for run in ours))
+    width = max(map(len, names))
+    print(f"  {'resident at the first screen, MiB':{width}}  {'ours':>6}  {'peer':>6}")
+    for name in names:
+        mine, peer = (statistics.median(run.get(name, 0) for run in runs) / MIB for runs in (ours, theirs))
+        print(f"  {name:{width}}  {mine:6.1f}  {peer:6.1f}")
+
+
 def measure_peer(arguments, figures):
-    """Peak memory at the first screen beside the peer's, taken in turns under one display: the medians."""
+    """Peak memory at the first screen beside the peer's, taken in turns under one display: the medians.
+
+    Also what each one's resident memory is made of, by mapping."""
     program = arguments.build / "bin/quillaro"
     ours, theirs = [], []
+    our_parts, their_parts = [], []
     with Display() as display, tempfile.TemporaryDirectory() as folder:
         for run in range(arguments.runs):
+            # What a program hands to the display server is held there, outside its process.
+            before = status(display.server.pid, "VmRSS")
             game, _, _ = first_screen(display, program, f"{folder}/{run}")
             try:
                 time.sleep(3)
                 ours.append(game.status("VmHWM") / MIB)
+                our_parts.append(memory_parts(game.process.pid) |
+                                 {"the display server's growth": status(display.server.pid, "VmRSS") - before})
             finally:
                 game.quit()
-            theirs.append(peer_peak(display) / MIB)
+            before = status(display.server.pid, "VmRSS")
+            with running_peer(display) as peer:
+                time.sleep(3)
+                theirs.append(status(peer, "VmHWM") / MIB)
+                their_parts.append(memory_parts(peer) |
+                                   {"the display server's growth": status(display.server.pid, "VmRSS") - before})
+    print_parts(our_parts, their_parts)
     print(f"  peak memory at the first screen, MiB: ours {sorted(ours)}, the peer's {sorted(theirs)}")
     figures.add("first screen: our peak memory beyond the peer's", statistics.median(ours) -
                 statistics.median(theirs), 0, "MiB")
