@@ -38,6 +38,9 @@ public:
     virtual void SetClipboard(const std::string& text) = 0;
     /// Shows a web address in the user's browser.
     virtual void OpenUrl(const std::string& url) = 0;
+    /// Hands the memory that lies free inside the heap back to the machine; worth it once much has been freed, as
+    /// when a level gives way to the next.
+    virtual void GiveFreeMemoryBack() = 0;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -222,7 +223,28 @@ void ResidentTextures::StartFrame() {
         }
         return !texture;
     });
+    GiveBackOverBudget();
     ++frame;
+}
+
+void ResidentTextures::GiveBackOverBudget() {
+    std::size_t held = 0;
+    std::vector<std::shared_ptr<Texture>> idle;
+    for (const std::weak_ptr<Texture>& weak : textures) {
+        if (std::shared_ptr<Texture> texture = weak.lock()) {
+            held += texture->DeviceBytes();
+            if (frame - texture->lastDrawn >= briefIdleFrames && texture->DeviceBytes() > 0)
+                idle.push_back(std::move(texture));
+        }
+    }
+    std::ranges::sort(idle, {}, &Texture::lastDrawn);
+    for (const std::shared_ptr<Texture>& texture : idle) {
+        if (held <= budget)
+            break;
+        const std::size_t bytes = texture->DeviceBytes();
+        if (texture->Release())
+            held -= bytes;
+    }
 }
 
 } // namespace Engine

@@ -102,8 +102,13 @@ public:
     /// About ten seconds: long enough that a picture which comes and goes within one scene stays. A picture drawn only
     /// smaller than its copy for as long gives its finer mipmaps back.
     static constexpr std::uint64_t idleFrames = 600;
+    /// While the device holds more than its budget, the pictures that have not been drawn for two seconds go sooner,
+    /// the longest unused first: those of a screen that is gone, which would otherwise stay well into the next one.
+    static constexpr std::uint64_t briefIdleFrames = 120;
+    static constexpr std::size_t defaultBudget = std::size_t(64) << 20;
 
-    explicit ResidentTextures(std::shared_ptr<DiscardedTextures> discarded) : discarded(std::move(discarded)) {}
+    explicit ResidentTextures(std::shared_ptr<DiscardedTextures> discarded, std::size_t budget = defaultBudget)
+        : discarded(std::move(discarded)), budget(budget) {}
 
     /// Uploads what drawing `quads` needs of the texture, this frame.
     TextureId Draw(const std::shared_ptr<Texture>& texture, std::span<const Vertex> quads);
@@ -111,11 +116,14 @@ public:
     void StartFrame();
 
 private:
+    void GiveBackOverBudget();
+
     std::shared_ptr<DiscardedTextures> discarded;
     std::vector<std::weak_ptr<Texture>> textures;
     /// One picture at a time is read again to shrink, so that the pictures of a screen that became smaller are not
     /// all decoded at once.
     std::weak_ptr<Texture> shrinking;
+    std::size_t budget;
     std::uint64_t frame = 1;
 };
 

@@ -1,5 +1,6 @@
 #include "game/services/LevelManager.h"
 
+#include "engine/device/Device.h"
 #include "game/config/GameConstants.h"
 
 namespace Quillaro {
@@ -24,7 +25,10 @@ Task<> LevelManager::SpawnLevel(int level, Vector3 position) {
 }
 
 Task<> LevelManager::LoadLevel(Scope&, std::string key, Vector3 position) {
-    LevelObject = container.Instantiate(co_await assets.LoadAssetAsync<ObjectTemplate>(key));
+    const std::shared_ptr<ObjectTemplate> level = co_await assets.LoadAssetAsync<ObjectTemplate>(key);
+    // What the levels before left free lies between blocks that stay, and would count as ours until reused.
+    CurrentDevice().system.GiveFreeMemoryBack();
+    LevelObject = container.Instantiate(level);
     LevelObject->SetPosition(position);
     IsLevelSpawned = true;
 }

@@ -12,4 +12,9 @@ inline void GiveLargeBlocksBack() {
     mallopt(M_MMAP_THRESHOLD, largeBlock);
 }
 
+/// What a level leaves free between the blocks still in use stays resident until something is placed there.
+inline void GiveFreeMemoryBack() {
+    malloc_trim(0);
+}
+
 } // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/common/Memory.h"
 #include "platform/desktop/Desktop.h"
 
 namespace Platform {
@@ -14,6 +15,7 @@ public:
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
     void OpenUrl(const std::string& url) override;
+    void GiveFreeMemoryBack() override { Platform::GiveFreeMemoryBack(); }
 
 private:
     DeviceFacts facts;

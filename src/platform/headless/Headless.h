@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/common/CurlHttpClient.h"
+#include "platform/common/Memory.h"
 #include "platform/common/SdlDecoders.h"
 
 namespace Platform {
@@ -62,6 +63,10 @@ public:
     std::string Clipboard() const override { return clipboard; }
     void SetClipboard(const std::string& text) override { clipboard = text; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void GiveFreeMemoryBack() override {
+        Platform::GiveFreeMemoryBack();
+        ++memoryGivenBack;
+    }
 
     DeviceFacts facts{.model = "Headless",
                       .make = "Quillaro",
@@ -73,6 +78,7 @@ public:
                       .identifier = "0123456789abcdef0123456789abcdef"};
     DeviceOrientation orientation = DeviceOrientation::Portrait;
     std::vector<std::string> openedUrls;
+    int memoryGivenBack = 0;
 
 private:
     CurlHttpClient& http;

@@ -289,6 +289,41 @@ TEST(Texture, APictureNotDrawnForAWhileGivesBackItsDeviceCopyAndIsReadAgainWhenD
     }
 }
 
+TEST(Texture, OverItsBudgetTheDeviceGivesBackThePicturesLongestUnusedOnceTheyHaveRestedBriefly) {
+    TestApp app;
+    app.machine.window.isShown = true;
+    const Testing::TempFolder folder;
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const char* name : {"old.png", "older.png", "drawn.png"}) {
+        app.machine.decoders.WritePng(ColumnsOnFile::Picture(white), folder.Path() / name);
+        pictures.push_back(std::make_shared<Texture>(folder.Path() / name, PixelSize(256, 256)));
+    }
+    const std::size_t picture = 256 * 256 * 4 * 4 / 3 + 1;
+    // The budget, and the frames for which the first two rest while the last one is drawn: which stay on the device.
+    const std::tuple<std::size_t, std::uint64_t, std::vector<bool>> cases[] = {
+        {picture * 5 / 2, ResidentTextures::briefIdleFrames + 2, {true, false, true}},
+        {picture * 3 / 2, ResidentTextures::briefIdleFrames + 2, {false, false, true}},
+        {picture * 5 / 2, ResidentTextures::briefIdleFrames - 2, {true, true, true}},
+        {picture * 4, ResidentTextures::briefIdleFrames + 2, {true, true, true}},
+    };
+    for (const auto& [budget, rest, kept] : cases) {
+        ResidentTextures resident(std::make_shared<DiscardedTextures>(), budget);
+        for (const int first : {1, 0}) {
+            resident.Draw(pictures[first], {});
+            resident.StartFrame();
+        }
+        for (std::uint64_t frame = 0; frame < rest; ++frame) {
+            resident.Draw(pictures[2], {});
+            resident.StartFrame();
+        }
+        for (std::size_t index = 0; index < pictures.size(); ++index) {
+            EXPECT_EQ(pictures[index]->DeviceBytes() > 0, kept[index]) << budget << " " << rest << " " << index;
+            pictures[index]->Release();
+            pictures[index]->lastDrawn = 0;
+        }
+    }
+}
+
 TEST(Texture, APictureDrawnOnlySmallerForAWhileGivesBackItsFinerMipmapsAndLooksTheSame) {
     // Large, then small for a while: throughout, or but for one frame in the middle.
     for (const bool isLargeMeanwhile : {false, true}) {

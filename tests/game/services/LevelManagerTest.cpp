@@ -45,8 +45,10 @@ TEST(LevelManagerTest, ARemovedLevelGivesItsTemplateBackAndTheDiaryDoesWhenALeve
     };
     game.Await(manager.SpawnLevel(2, {}));
     const std::weak_ptr level = cached("Level_2");
+    const int givenBack = game.machine.system.memoryGivenBack;
     game.Await(manager.SpawnLevel(2, {}));
     EXPECT_FALSE(level.expired()) << "the same level again";
+    EXPECT_EQ(game.machine.system.memoryGivenBack, givenBack + 1) << "the heap's free room once the last level is gone";
     manager.DestroyCurrentLevel();
     game.Step();
     EXPECT_TRUE(level.expired());
