@@ -70,13 +70,11 @@ void Table::Frame(double seconds) {
     const Drawn start{Milliseconds(CLOCK_PROCESS_CPUTIME_ID), Milliseconds(CLOCK_MONOTONIC)};
     // The processor time of this thread, which other work on the machine does not inflate.
     const double threadStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+    // Shown for a frame that is drawn, the window has the app draw it as into a real one, which reads nothing back.
+    // Nobody sees the others, so the app skips drawing them; building their quads does the rest of what it would.
+    machine.window.isShown = isDrawn;
     app.Frame(seconds);
-    // Nobody sees this window, so the app skips drawing; this does what a window would.
-    quads = nullptr;
-    if (isDrawn)
-        Rendering::Current().Capture();
-    else
-        quads = &Rendering::Current().BuildBatch();
+    quads = isDrawn ? nullptr : &Rendering::Current().BuildBatch();
     const double milliseconds = Milliseconds(CLOCK_THREAD_CPUTIME_ID) - threadStart;
     drawn.reset();
     if (isDrawn)
