@@ -24,8 +24,9 @@ std::vector<Pixels> Shape(PixelSize size, Pixel colour, float margin, float roun
     return WithMipmaps(std::move(picture));
 }
 
-/// The dress-up screen as a leaning camera moves it, every frame drawn whole and read back as the playtest does: two
-/// fields of opaque tiles behind a framed doll, her garments, an open book and the arm that carries a garment.
+/// The dress-up screen as a leaning camera moves it, every frame drawn whole and read back, so that all of its drawing
+/// is timed: two fields of opaque tiles behind a framed doll, her garments, an open book and the arm that carries a
+/// garment.
 void RedrawTheDressUpScreen(benchmark::State& state) {
     const Testing::TempFolder folder;
     Headless machine(folder.Path());
