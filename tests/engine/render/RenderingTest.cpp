@@ -269,6 +269,57 @@ TEST(Texture, APictureFromAFileSendsOnlyTheMipmapsThatItsDrawingReadsAndLooksThe
     }
 }
 
+/// What the device holds of a picture of 256 x 256 texels from mipmap `first` on.
+std::size_t ColumnsBytesFrom(int first) {
+    std::size_t bytes = 0;
+    for (int side = 256 >> first; side > 0; side /= 2)
+        bytes += std::size_t(side) * side * 4;
+    return bytes;
+}
+
+/// Draws the columns above and their twin from memory below at `texels` a screen pixel, turned.
+void DrawColumns(Stage& stage, float texels) {
+    for (const char* name : {"Tile", "Twin"}) {
+        SceneObject& tile = *stage.root->Find(name);
+        tile.localScale = {1 / texels, 1 / texels, 1};
+        tile.localRotation = {0, 0, 30};
+    }
+    stage.Step();
+}
+
+TEST(Texture, APictureKeepingItsSizeIsSentOnlyTheMipmapsThatSamplingReads) {
+    // Texels a screen pixel, and the first mipmap sent: sampling reads the larger of the two nearest.
+    const std::pair<float, int> cases[] = {{2.2f, 1}, {3, 1}, {4.4f, 2}, {9, 3}, {12, 3}, {40, 5}};
+    for (const auto& [texels, first] : cases) {
+        Stage stage(tileAndTwin, ColumnsOnFile::Picture(white));
+        const ColumnsOnFile columns(stage);
+        stage.machine.window.isShown = true;
+        for (int frame = 0; frame < 3; ++frame)
+            DrawColumns(stage, texels);
+        EXPECT_EQ(DifferingHalves(stage.Capture()), 0) << texels;
+        EXPECT_EQ(columns.sprite->texture->DeviceBytes(), ColumnsBytesFrom(first)) << texels;
+    }
+}
+
+TEST(Texture, APictureGrowingOnScreenHasEachMipmapOnTheDeviceBeforeTheFrameThatReadsIt) {
+    // Growth a frame, slow and fast, from just above where the next larger mipmap is read, to about twice the size.
+    for (const float pace : {1.06f, 1.25f}) {
+        Stage stage(tileAndTwin, ColumnsOnFile::Picture(white));
+        const ColumnsOnFile columns(stage);
+        stage.machine.window.isShown = true;
+        float texels = 63;
+        DrawColumns(stage, texels);
+        while (texels > 2.5f) {
+            const std::size_t held = columns.sprite->texture->DeviceBytes();
+            texels /= pace;
+            DrawColumns(stage, texels);
+            const int read = static_cast<int>(std::floor(std::log2(texels)));
+            EXPECT_GE(held, ColumnsBytesFrom(read)) << pace << " " << texels;
+        }
+        EXPECT_EQ(DifferingHalves(stage.Capture()), 0) << pace;
+    }
+}
+
 TEST(Texture, APictureNotDrawnForAWhileGivesBackItsDeviceCopyAndIsReadAgainWhenDrawn) {
     const std::pair<std::uint64_t, unsigned> cases[] = {{ResidentTextures::idleFrames / 2, 0xffffff},
                                                         {ResidentTextures::idleFrames + 1, 0x00ff00}};
