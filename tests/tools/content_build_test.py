@@ -136,7 +136,26 @@ class ContentBuildTest(unittest.TestCase):
         self.assertEqual(len(blurred), 1)
         self.assertRegex(blurred[0], r"^doll_A is drawn at 2\.00 screen pixels an SVG pixel in MakeUp, .* says 1\.50$")
 
+    def test_a_table_row_that_does_not_fit_its_columns_is_a_fault_that_names_its_line(self):
+        tables = ((uses.TABLE, uses.COLUMNS, "Prop,0.5,Home", lambda: uses.read(self.source), {"Prop": 0.5}),
+                  (wardrobe.ITEM_TABLE, wardrobe.ITEM_COLUMNS, "Shirt_Plain,0|1|0,TRUE,0.8",
+                   lambda: wardrobe.read_item_table(self.source),
+                   {"Shirt_Plain": wardrobe.ItemRow((0, 1), True, 0.8)}))  # fmt: skip
+        for table, columns, good, read, expected in tables:
+            self.assertEqual(read(), {})
+            path = self.source / table
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text("\n".join([",".join(columns), good, ""]))
+            self.assertEqual(read(), expected)
+            cells = good.split(",")
+            for bad in (cells[:-1], [*cells, "more"], [cells[0], "many", *cells[2:]]):
+                with self.subTest(table=table.name, row=bad):
+                    path.write_text("\n".join([",".join(columns), good, "", ",".join(bad)]))
+                    with self.assertRaisesRegex(ContentError, rf"{path.name}:4: expected a row like "):
+                        read()
+
     def test_only_the_flags_that_templates_name_are_made(self):
+
         self.enterContext(mock.patch.object(build, "PRODUCERS", (packaged,)))
         template = self.source / "Flags.yaml"
         template.parent.mkdir(parents=True)

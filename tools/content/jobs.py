@@ -1,7 +1,9 @@
 """Jobs, and the incremental, parallel runner that brings an output folder up to date."""
 
+import csv
 import fcntl
 import hashlib
+import io
 import json
 import os
 import subprocess
@@ -50,6 +52,27 @@ def run_tool(command, stdin=None):
     if done.returncode != 0:
         raise ContentError(f"{command[0]} failed: {done.stderr.decode(errors='replace').strip()}")
     return done.stdout
+
+
+def read_table(path, columns, parse, example):
+    """The rows of a CSV table after its header, each as `parse` gives it from its cells; none without the file.
+
+    A row that does not have one cell for each column, or that `parse` refuses with a ValueError, is a ContentError
+    that shows `example`."""
+    if not path.exists():
+        return []
+    rows = []
+    lines = csv.reader(io.StringIO(path.read_text(encoding="utf-8")))
+    for cells in lines:
+        if not cells or cells == columns:
+            continue
+        try:
+            if len(cells) != len(columns):
+                raise ValueError
+            rows.append(parse(*cells))
+        except ValueError:
+            raise ContentError(f"{path}:{lines.line_num}: expected a row like {example}") from None
+    return rows
 
 
 def write_if_changed(path, data):

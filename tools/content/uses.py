@@ -4,8 +4,6 @@ sizes the pictures by: about one texel a screen pixel of their largest use on th
 
 import argparse
 import concurrent.futures
-import csv
-import io
 import json
 import subprocess
 import sys
@@ -14,7 +12,7 @@ from pathlib import Path
 
 import wardrobe
 from drawing import LAYOUT_PREFIXES
-from jobs import ContentError, write_if_changed
+from jobs import read_table, write_if_changed
 
 ROOT = Path(__file__).resolve().parents[2]
 TABLE = Path("Art/LargestUse.csv")
@@ -26,20 +24,8 @@ TOLERANCE = 1.25
 
 def read(source):
     """{picture's source address: screen px per SVG px at its largest use}."""
-    path = source / TABLE
-    if not path.exists():
-        return {}
-    uses = {}
-    lines = csv.reader(io.StringIO(path.read_text(encoding="utf-8")))
-    for cells in lines:
-        if not cells or cells == COLUMNS:
-            continue
-        try:
-            address, use, _ = cells
-            uses[address] = float(use)
-        except ValueError:
-            raise ContentError(f"{path}:{lines.line_num}: expected a row like Prop,0.75,Story") from None
-    return uses
+    rows = read_table(source / TABLE, COLUMNS, lambda address, use, _: (address, float(use)), "Prop,0.75,Story")
+    return dict(rows)
 
 
 def write(source, uses):

@@ -1,12 +1,10 @@
 """What the tools know about dolls and garments: the canvas, the slots and the item table."""
 
-import csv
-import io
 from dataclasses import dataclass
 from pathlib import Path
 
 from drawing import Drawing
-from jobs import ContentError, write_if_changed
+from jobs import ContentError, read_table, write_if_changed
 from picture import Picture
 
 CANVAS = (500, 1000)
@@ -105,20 +103,11 @@ class ItemRow:
 
 def read_item_table(source):
     """{item: row} in file order. Of two rows for one item, as a merge can leave, the later holds."""
-    path = source / ITEM_TABLE
-    if not path.exists():
-        return {}
-    rows = {}
-    lines = csv.reader(io.StringIO(path.read_text(encoding="utf-8")))
-    for cells in lines:
-        if not cells or cells == ITEM_COLUMNS:
-            continue
-        try:
-            item, offset, locked, scale = cells
-            rows[item] = ItemRow(parse_point(offset), locked.upper() == "TRUE", float(scale))
-        except ValueError:
-            raise ContentError(f"{path}:{lines.line_num}: expected a row like Shirt_Plain,0|1.1|0,FALSE,0.8") from None
-    return rows
+
+    def row(item, offset, locked, scale):
+        return item, ItemRow(parse_point(offset), locked.upper() == "TRUE", float(scale))
+
+    return dict(read_table(source / ITEM_TABLE, ITEM_COLUMNS, row, "Shirt_Plain,0|1.1|0,FALSE,0.8"))
 
 
 def write_item_table(source, rows):

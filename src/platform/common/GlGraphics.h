@@ -4,6 +4,8 @@
 #include <unordered_set>
 
 #include "platform/Prelude.h"
+#include "platform/common/GlCells.h"
+#include "platform/common/GlCoverage.h"
 
 namespace Platform {
 
@@ -33,29 +35,6 @@ public:
 
     Viewport viewport;
 
-    /// How much of a picture, or of a part of it, lets nothing through: nothing is drawn where it is clear, and its
-    /// opaque pixels are drawn first where they are enough.
-    enum class Opacity : std::uint8_t { Clear, Blended, Part, Whole };
-
-    /// A picture as grids of square cells, each known as clear or opaque only where every texel that sampling inside
-    /// it can read is.
-    struct Cells {
-        /// Each of the finest levels in cells of this many of its texels, for quads that read it or a finer one.
-        static constexpr int Texels = 32;
-
-        struct Grid {
-            /// Of the finest level.
-            int texels = Texels;
-            PixelSize count;
-            /// Row by row.
-            std::vector<Opacity> opacities;
-        };
-
-        PixelSize texels;
-        int levelCount = 1;
-        std::vector<Grid> byLevel;
-    };
-
 private:
     /// Quads of one command that are equally opaque.
     struct Piece {
@@ -70,24 +49,6 @@ private:
         Opacity opacity = Opacity::Blended;
         /// Empty when no quad of the picture is worth cutting.
         std::optional<Cells> cells;
-    };
-
-    /// Pixels of the screen, row by row, and whether nearer opaque quads cover them.
-    class Coverage {
-    public:
-        void Reset(PixelSize screen);
-        /// The pixels from column and row `first` to before `end`.
-        void Cover(PixelSize first, PixelSize end);
-        bool Covers(PixelSize first, PixelSize end) const;
-
-    private:
-        /// Calls `apply` with each word of a row that holds pixels of columns from `first` to before `end`, and
-        /// the mask of their bits.
-        template <typename Apply>
-        static void ForWords(int first, int end, Apply apply);
-
-        int wordsARow = 0;
-        std::vector<std::uint64_t> words;
     };
 
     /// Into the bound texture, all four channels or only alpha.
