@@ -197,10 +197,32 @@ def xdotool(display, *arguments):
     subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=display.name), check=True, timeout=30)
 
 
-def first_screen(display, program, data_folder):
+class ResidentTimeline:
+    """The resident memory of a process every 10 ms, from now until `stop`: (seconds, bytes) pairs."""
+
+    def __init__(self, pid, start):
+        self.samples = []
+        self.running = True
+        self.thread = threading.Thread(target=self._sample, args=(pid, start), daemon=True)
+        self.thread.start()
+
+    def _sample(self, pid, start):
+        while self.running:
+            with contextlib.suppress(OSError, TypeError):
+                self.samples.append((time.monotonic() - start, status(pid, "VmRSS")))
+            time.sleep(0.01)
+
+    def stop(self):
+        self.running = False
+        self.thread.join()
+        return self.samples
+
+
+def first_screen(display, program, data_folder, watch=False):
     """Starts the game and waits for its first screen to open. Gives the game, the seconds until the first picture
-    and those until the first screen took input."""
+    and those until the first screen took input. With `watch`, the game's `timeline` samples its resident memory."""
     game = Game(display, program, data_folder)
+    game.timeline = ResidentTimeline(game.process.pid, game.start) if watch else None
     # The root is black, and so is a window until it is drawn in.
     while display.is_black():
         if game.process.poll() is not None:
@@ -431,10 +453,16 @@ def measure_peer(arguments, figures):
         for run in range(arguments.runs):
             # What a program hands to the display server is held there, outside its process.
             before = status(display.server.pid, "VmRSS")
-            game, _, _ = first_screen(display, program, f"{folder}/{run}")
+            game, _, takes_input = first_screen(display, program, f"{folder}/{run}", watch=True)
             try:
                 time.sleep(3)
                 ours.append(game.status("VmHWM") / MIB)
+                # When the peak comes, and how far it lies above what stays.
+                seconds, peak = max(game.timeline.stop(), key=lambda sample: sample[1])
+                early = takes_input - seconds
+                print(f"  run {run + 1}: our peak, {peak / MIB:.1f} MiB, came {abs(early):.2f} s "
+                      f"{'before' if early >= 0 else 'after'} the first screen took input, "
+                      f"{(peak - game.status('VmRSS')) / MIB:.1f} MiB above what stays")
                 our_parts.append(memory_parts(game.process.pid) |
                                  {"the display server's growth": status(display.server.pid, "VmRSS") - before})
             finally:

@@ -91,9 +91,23 @@ std::size_t Texture::StartDecoding() {
 
 TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone, std::span<const Vertex> quads) {
     const Device& device = CurrentDevice();
-    // One larger mipmap than sampling reads is kept, so that growing to twice the size needs nothing new at once.
-    const int read = ReadLevel(quads);
-    const int wanted = std::max(read - 1, 0);
+    const float finest = TexelsPerPixel(size, quads);
+    if (lastDrawn != texelsFrame) {
+        texelsBefore = lastDrawn == texelsFrame + 1 ? texels : std::numeric_limits<float>::infinity();
+        texels = finest;
+        texelsFrame = lastDrawn;
+    } else {
+        texels = std::min(texels, finest);
+    }
+    const int read = ReadLevel(finest);
+    // A picture that keeps its size is sent the mipmaps that sampling reads. One that grows is sent the next larger
+    // one too, read on a worker while its copy serves once at its pace it would need it within `growthFrames`, and
+    // sent when read even if the growth has paused: so drawing a growing picture need not wait for its file.
+    const bool isGrowing = std::isfinite(texelsBefore) && texels < texelsBefore;
+    const float ahead = isGrowing ? finest * std::pow(texels / texelsBefore, float(growthFrames)) : finest;
+    const bool isReadToGrow = id && prefetched && !shrinking && file->isDecoded;
+    const int larger = std::max(read - 1, 0);
+    const int wanted = isReadToGrow ? larger : std::clamp(ReadLevel(ahead), larger, read);
     const bool isSmaller = id && file && wanted > firstLevel;
     if (isSmaller) {
         finestWanted = coarserSince ? std::min(finestWanted, wanted) : wanted;
@@ -110,8 +124,9 @@ TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone, st
             whenDone->Add(*std::exchange(id, std::nullopt));
     } else if (isSmaller && shrinking && file->isDecoded) {
         whenDone->Add(*std::exchange(id, std::nullopt));
-    } else if (!isSmaller && std::exchange(shrinking, false)) {
-        // Drawn as large as its copy again: what was read to shrink it is not needed.
+    } else if (isReadToGrow || (!isSmaller && std::exchange(shrinking, false))) {
+        // What was read is not needed: the copy has what the growth needs already, or it is drawn as large as its copy
+        // again while it was to shrink.
         Unread();
     }
     if (!id)
@@ -149,14 +164,12 @@ void Texture::Unread() {
     prefetched = false;
 }
 
-int Texture::ReadLevel(std::span<const Vertex> quads) const {
-    if (!file || levelCount == 1 || quads.empty())
+int Texture::ReadLevel(float finest) const {
+    if (!file || levelCount == 1 || !(finest > 0) || std::isinf(finest))
         return 0;
-    const float finest = TexelsPerPixel(size, quads);
-    if (!(finest > 0) || std::isinf(finest))
-        return 0;
-    // Sampling blends the mipmap at log2 of that, less the shader's half level of bias, with the next smaller one.
-    return std::clamp(static_cast<int>(std::floor(std::log2(finest) - 0.5f)), 0, levelCount - 1);
+    // Sampling reads the one mipmap nearest to log2 of that less the shader's half level of bias, which is the larger
+    // of the two nearest.
+    return std::clamp(static_cast<int>(std::floor(std::log2(finest))), 0, levelCount - 1);
 }
 
 float Texture::TexelsPerPixel(PixelSize size, std::span<const Vertex> quads) {

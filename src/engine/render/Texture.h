@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -62,14 +63,18 @@ public:
     /// without quads that cover any pixels.
     static float TexelsPerPixel(PixelSize size, std::span<const Vertex> quads);
 
+    /// How many frames ahead the finer mipmap of a growing picture is read: longer than a worker takes over a large
+    /// picture.
+    static constexpr int growthFrames = 10;
+
     /// Main thread only.
     std::uint64_t lastDrawn = 0;
 
 private:
     struct File;
 
-    /// The largest mipmap that drawing these quads reads from.
-    int ReadLevel(std::span<const Vertex> quads) const;
+    /// The largest mipmap that drawing at `finest` texels a pixel reads from.
+    int ReadLevel(float finest) const;
     std::size_t StartDecoding();
     /// Forgets what was read of the file, or is being read.
     void Unread();
@@ -92,6 +97,11 @@ private:
     std::uint64_t coarserSince = 0;
     int finestWanted = 0;
     bool shrinking = false;
+    /// The fewest texels a pixel of the drawings in frame `texelsFrame`, and of those in the frame before it (infinite
+    /// if it was not drawn then): how fast it grows on screen.
+    float texels = std::numeric_limits<float>::infinity();
+    float texelsBefore = std::numeric_limits<float>::infinity();
+    std::uint64_t texelsFrame = 0;
     std::shared_ptr<DiscardedTextures> discarded;
 };
 

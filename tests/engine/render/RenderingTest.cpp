@@ -249,23 +249,72 @@ TEST(Texture, TexelsAPixelAreTheFewestInAnyDirectionOfAnyQuad) {
     }
 }
 
+/// What the device holds of a picture of 256 x 256 texels from mipmap `first` on.
+std::size_t ColumnsBytesFrom(int first) {
+    std::size_t bytes = 0;
+    for (int side = 256 >> first; side > 0; side /= 2)
+        bytes += std::size_t(side) * side * 4;
+    return bytes;
+}
+
+/// Sizes the columns above and their twin from memory below to `texels` a screen pixel, turned, so that it is not the
+/// edges that count.
+void SizeColumns(Stage& stage, float texels) {
+    for (const char* name : {"Tile", "Twin"}) {
+        SceneObject& tile = *stage.root->Find(name);
+        tile.localScale = {1 / texels, 1 / texels, 1};
+        tile.localRotation = {0, 0, 30};
+    }
+}
+
 TEST(Texture, APictureFromAFileSendsOnlyTheMipmapsThatItsDrawingReadsAndLooksTheSame) {
     // Above, the picture from the file; below, the same from memory, which keeps every mipmap.
     Stage stage(tileAndTwin, ColumnsOnFile::Picture(white));
     const ColumnsOnFile columns(stage);
     const std::size_t everyMipmap = 256 * 256 * 4 * 4 / 3 + 1;
-    // From small to large, so that the device's copy has to grow; turned, so that it is not the edges that count.
+    // From small to large, so that the device's copy has to grow.
     const std::pair<float, std::size_t> cases[] = {
-        {1 / 40.0f, everyMipmap / 60}, {1 / 12.0f, everyMipmap / 12}, {1 / 6.0f, everyMipmap / 4}};
-    for (const auto& [scale, mostBytes] : cases) {
-        for (const char* name : {"Tile", "Twin"}) {
-            SceneObject& tile = *stage.root->Find(name);
-            tile.localScale = {scale, scale, 1};
-            tile.localRotation = {0, 0, 30};
+        {40, everyMipmap / 60}, {12, everyMipmap / 12}, {6, everyMipmap / 4}};
+    for (const auto& [texels, mostBytes] : cases) {
+        SizeColumns(stage, texels);
+        EXPECT_EQ(DifferingHalves(stage.Capture()), 0) << texels;
+        EXPECT_LE(columns.sprite->texture->DeviceBytes(), mostBytes) << texels;
+        EXPECT_GT(columns.sprite->texture->DeviceBytes(), 0u) << texels;
+    }
+}
+
+TEST(Texture, APictureKeepingItsSizeIsSentOnlyTheMipmapsThatSamplingReads) {
+    // Texels a screen pixel, and the first mipmap sent: sampling reads the larger of the two nearest.
+    const std::pair<float, int> cases[] = {{2.2f, 1}, {3, 1}, {4.4f, 2}, {9, 3}, {12, 3}, {40, 5}};
+    for (const auto& [texels, first] : cases) {
+        Stage stage(tileAndTwin, ColumnsOnFile::Picture(white));
+        const ColumnsOnFile columns(stage);
+        stage.machine.window.isShown = true;
+        SizeColumns(stage, texels);
+        stage.Step(3);
+        EXPECT_EQ(DifferingHalves(stage.Capture()), 0) << texels;
+        EXPECT_EQ(columns.sprite->texture->DeviceBytes(), ColumnsBytesFrom(first)) << texels;
+    }
+}
+
+TEST(Texture, APictureGrowingOnScreenHasEachMipmapOnTheDeviceBeforeTheFrameThatReadsIt) {
+    // Growth a frame, slow and fast, from just above where the next larger mipmap is read down to 2.5 texels a pixel.
+    for (const float pace : {1.06f, 1.25f}) {
+        Stage stage(tileAndTwin, ColumnsOnFile::Picture(white));
+        const ColumnsOnFile columns(stage);
+        stage.machine.window.isShown = true;
+        float texels = 63;
+        SizeColumns(stage, texels);
+        stage.Step();
+        while (texels > 2.5f) {
+            const std::size_t held = columns.sprite->texture->DeviceBytes();
+            texels /= pace;
+            SizeColumns(stage, texels);
+            stage.Step();
+            const int read = static_cast<int>(std::floor(std::log2(texels)));
+            EXPECT_GE(held, ColumnsBytesFrom(read)) << pace << " " << texels;
         }
-        EXPECT_EQ(DifferingHalves(stage.Capture()), 0) << scale;
-        EXPECT_LE(columns.sprite->texture->DeviceBytes(), mostBytes) << scale;
-        EXPECT_GT(columns.sprite->texture->DeviceBytes(), 0u) << scale;
+        EXPECT_EQ(DifferingHalves(stage.Capture()), 0) << pace;
     }
 }
 
