@@ -59,6 +59,11 @@ def load():
     return "load average {:.1f} {:.1f} {:.1f} on {} cores".format(*os.getloadavg(), os.cpu_count())
 
 
+# The display that the window figures use, and the size that the game's window opens at on it: 90% of its height, 9:16.
+DISPLAY_SIZE = (600, 1000)
+WINDOW_SIZE = (int(DISPLAY_SIZE[1] * 0.9 * 9 / 16), int(DISPLAY_SIZE[1] * 0.9))
+
+
 class Display:
     """A virtual X display, for as long as the `with` lasts."""
 
@@ -67,8 +72,8 @@ class Display:
         # Without -noreset the server starts afresh whenever its last client leaves, and a game that connects meanwhile
         # finds no display.
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "600x1000x24", "-br", "-nolisten", "tcp",
-             "-noreset"],
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "{}x{}x24".format(*DISPLAY_SIZE), "-br", "-nolisten",
+             "tcp", "-noreset"],
             pass_fds=[write], stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as number:
@@ -480,18 +485,25 @@ def measure_peer(arguments, figures):
 
 
 def measure_session(arguments, figures):
-    """Twelve levels in one session, every frame drawn: the peak after six and what the next six add to it."""
-    run = subprocess.run([arguments.build / "bin/playtest", "--levels", "12", "--draw", "1"], capture_output=True,
-                         text=True)
-    if run.returncode != 0:
-        raise RuntimeError(f"the playtest failed:\n{run.stdout}{run.stderr}")
-    peaks = [float(peak) for peak in re.findall(r"^level \d+ passed: .* at most ([\d.]+) MiB", run.stdout, re.MULTILINE)]
-    if len(peaks) != 12:
-        raise RuntimeError(f"the playtest passed {len(peaks)} levels, not 12:\n{run.stdout}")
-    print(f"  peak after each level, MiB: {' '.join(f'{peak:.0f}' for peak in peaks)}")
-    figures.add("one session, every frame drawn: peak after six levels", peaks[5], 180, "MiB")
-    figures.add("one session, every frame drawn: growth of the peak over the next six", peaks[11] - peaks[5], 1,
-                "MiB")
+    """Twelve levels in one session, every frame drawn: the peak after six and what the next six add to it. Played side
+    by side in a screen of the size that the game's window opens at on the display of the window figures, and in one
+    of the playtest's own 720x1280, whose larger screen samples finer mipmaps of the same pictures."""
+    runs = {size: subprocess.Popen([arguments.build / "bin/playtest", "--levels", "12", "--draw", "1", "--size",
+                                    "{}x{}".format(*size)], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            for size in (WINDOW_SIZE, (720, 1280))}
+    for size, run in runs.items():
+        output, errors = run.communicate()
+        screen = "{}x{}".format(*size)
+        if run.returncode != 0:
+            raise RuntimeError(f"the playtest at {screen} failed:\n{output}{errors}")
+        peaks = [float(peak) for peak in
+                 re.findall(r"^level \d+ passed: .* at most ([\d.]+) MiB", output, re.MULTILINE)]
+        if len(peaks) != 12:
+            raise RuntimeError(f"the playtest at {screen} passed {len(peaks)} levels, not 12:\n{output}")
+        print(f"  peak after each level at {screen}, MiB: {' '.join(f'{peak:.1f}' for peak in peaks)}")
+        figures.add(f"one session at {screen}, every frame drawn: peak after six levels", peaks[5], 180, "MiB")
+        figures.add(f"one session at {screen}, every frame drawn: growth of the peak over the next six",
+                    peaks[11] - peaks[5], 1, "MiB")
 
 
 def measure_playtest(arguments, figures):

@@ -89,7 +89,8 @@ std::size_t Texture::StartDecoding() {
     return file->mipmaps == Mipmaps::Full ? bytes * 4 / 3 : bytes;
 }
 
-TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone, std::span<const Vertex> quads) {
+TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone, std::span<const Vertex> quads,
+                          const std::function<void(std::size_t)>& makeRoom) {
     const Device& device = CurrentDevice();
     const float finest = TexelsPerPixel(size, quads);
     if (lastDrawn != texelsFrame) {
@@ -130,14 +131,17 @@ TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone, st
         Unread();
     }
     if (!id)
-        Create(isSmaller ? finestWanted : wanted, whenDone);
+        Create(isSmaller ? finestWanted : wanted, whenDone, makeRoom);
     for (const auto& [topLeft, area] : std::exchange(patches, {}))
         device.graphics.UpdateTexture(*id, topLeft, area);
     return *id;
 }
 
-void Texture::Create(int level, const std::shared_ptr<DiscardedTextures>& whenDone) {
+void Texture::Create(int level, const std::shared_ptr<DiscardedTextures>& whenDone,
+                     const std::function<void(std::size_t)>& makeRoom) {
     const Device& device = CurrentDevice();
+    if (makeRoom)
+        makeRoom(BytesFrom(std::clamp(level, 0, levelCount - 1)));
     if (file) {
         file->Decode(device.decoders);
         if (!file->error.empty())
@@ -206,9 +210,9 @@ std::filesystem::path Texture::Path() const {
     return file ? file->path : std::filesystem::path();
 }
 
-std::size_t Texture::DeviceBytes() const {
+std::size_t Texture::BytesFrom(int level) const {
     std::size_t bytes = 0;
-    for (int level = firstLevel; id && level < levelCount; ++level) {
+    for (; level < levelCount; ++level) {
         const PixelSize shrunk = glm::max(PixelSize(size.x >> level, size.y >> level), 1);
         bytes += std::size_t(shrunk.x) * shrunk.y * (format == TextureFormat::Coverage ? 1 : sizeof(Pixel));
     }
@@ -219,7 +223,7 @@ TextureId ResidentTextures::Draw(const std::shared_ptr<Texture>& texture, std::s
     if (texture->lastDrawn == 0)
         textures.push_back(texture);
     texture->lastDrawn = frame;
-    return texture->Upload(discarded, quads);
+    return texture->Upload(discarded, quads, [this](std::size_t bytes) { GiveBackOverBudget(bytes); });
 }
 
 void ResidentTextures::StartFrame() {
@@ -240,8 +244,8 @@ void ResidentTextures::StartFrame() {
     ++frame;
 }
 
-void ResidentTextures::GiveBackOverBudget() {
-    std::size_t held = 0;
+void ResidentTextures::GiveBackOverBudget(std::size_t coming) {
+    std::size_t held = coming;
     std::vector<std::shared_ptr<Texture>> idle;
     for (const std::weak_ptr<Texture>& weak : textures) {
         if (std::shared_ptr<Texture> texture = weak.lock()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -43,8 +44,10 @@ public:
     /// will hold until it is uploaded, 0 if none. Main thread only.
     std::size_t Prefetch();
     /// Brings the device's copy up to date for drawing `quads` (four vertices each), decoding the file first if no
-    /// worker has. Without quads, with every mipmap. Main thread only.
-    TextureId Upload(const std::shared_ptr<DiscardedTextures>& whenDone, std::span<const Vertex> quads = {});
+    /// worker has. Without quads, with every mipmap. Before a new copy is made, `makeRoom` is told its bytes. Main
+    /// thread only.
+    TextureId Upload(const std::shared_ptr<DiscardedTextures>& whenDone, std::span<const Vertex> quads = {},
+                     const std::function<void(std::size_t)>& makeRoom = {});
     /// Gives the device's copy back, if the file can give it again. Main thread only.
     bool Release();
     /// Whether every drawing since `frame` has read only mipmaps coarser than the device's copy starts with.
@@ -54,7 +57,7 @@ public:
     void Shrink();
     bool IsShrinking() const { return shrinking; }
     /// What the device holds of it.
-    std::size_t DeviceBytes() const;
+    std::size_t DeviceBytes() const { return id ? BytesFrom(firstLevel) : 0; }
     /// The file that it is read from; empty for pixels made in memory.
     std::filesystem::path Path() const;
 
@@ -76,9 +79,12 @@ private:
     /// The largest mipmap that drawing at `finest` texels a pixel reads from.
     int ReadLevel(float finest) const;
     std::size_t StartDecoding();
+    /// What a copy that starts with this mipmap holds.
+    std::size_t BytesFrom(int level) const;
     /// Forgets what was read of the file, or is being read.
     void Unread();
-    void Create(int level, const std::shared_ptr<DiscardedTextures>& whenDone);
+    void Create(int level, const std::shared_ptr<DiscardedTextures>& whenDone,
+                const std::function<void(std::size_t)>& makeRoom);
 
     PixelSize size;
     int levelCount = 1;
@@ -126,7 +132,9 @@ public:
     void StartFrame();
 
 private:
-    void GiveBackOverBudget();
+    /// Makes room for `coming` bytes about to be uploaded: checked only as a frame starts, the budget would let the new
+    /// pictures of a screen join those of the one before it for a frame, and the peak would hold both.
+    void GiveBackOverBudget(std::size_t coming = 0);
 
     std::shared_ptr<DiscardedTextures> discarded;
     std::vector<std::weak_ptr<Texture>> textures;

@@ -338,24 +338,29 @@ TEST(Texture, APictureNotDrawnForAWhileGivesBackItsDeviceCopyAndIsReadAgainWhenD
     }
 }
 
-TEST(Texture, OverItsBudgetTheDeviceGivesBackThePicturesLongestUnusedOnceTheyHaveRestedBriefly) {
+TEST(Texture, OverItsBudgetNowOrWithANewCopyTheDeviceGivesBackThePicturesLongestUnusedOnceTheyHaveRestedBriefly) {
     TestApp app;
     app.machine.window.isShown = true;
     const Testing::TempFolder folder;
     std::vector<std::shared_ptr<Texture>> pictures;
-    for (const char* name : {"old.png", "older.png", "drawn.png"}) {
+    for (const char* name : {"old.png", "older.png", "drawn.png", "new.png"}) {
         app.machine.decoders.WritePng(ColumnsOnFile::Picture(white), folder.Path() / name);
         pictures.push_back(std::make_shared<Texture>(folder.Path() / name, PixelSize(256, 256)));
     }
     const std::size_t picture = 256 * 256 * 4 * 4 / 3 + 1;
-    // The budget, and the frames for which the first two rest while the last one is drawn: which stay on the device.
-    const std::tuple<std::size_t, std::uint64_t, std::vector<bool>> cases[] = {
-        {picture * 5 / 2, ResidentTextures::briefIdleFrames + 2, {true, false, true}},
-        {picture * 3 / 2, ResidentTextures::briefIdleFrames + 2, {false, false, true}},
-        {picture * 5 / 2, ResidentTextures::briefIdleFrames - 2, {true, true, true}},
-        {picture * 4, ResidentTextures::briefIdleFrames + 2, {true, true, true}},
+    // The budget, the frames for which the first two rest while the third is drawn, and whether the frame after
+    // draws a new one too before the next begins: which stay on the device.
+    const std::tuple<std::size_t, std::uint64_t, bool, std::vector<bool>> cases[] = {
+        {picture * 5 / 2, ResidentTextures::briefIdleFrames + 2, false, {true, false, true, false}},
+        {picture * 3 / 2, ResidentTextures::briefIdleFrames + 2, false, {false, false, true, false}},
+        {picture * 5 / 2, ResidentTextures::briefIdleFrames - 2, false, {true, true, true, false}},
+        {picture * 4, ResidentTextures::briefIdleFrames + 2, false, {true, true, true, false}},
+        {picture * 7 / 2, ResidentTextures::briefIdleFrames + 2, true, {true, false, true, true}},
+        {picture * 5 / 2, ResidentTextures::briefIdleFrames + 2, true, {false, false, true, true}},
+        {picture * 5 / 2, ResidentTextures::briefIdleFrames - 4, true, {true, true, true, true}},
+        {picture * 4, ResidentTextures::briefIdleFrames + 2, true, {true, true, true, true}},
     };
-    for (const auto& [budget, rest, kept] : cases) {
+    for (const auto& [budget, rest, isNewDrawn, kept] : cases) {
         ResidentTextures resident(std::make_shared<DiscardedTextures>(), budget);
         for (const int first : {1, 0}) {
             resident.Draw(pictures[first], {});
@@ -365,8 +370,13 @@ TEST(Texture, OverItsBudgetTheDeviceGivesBackThePicturesLongestUnusedOnceTheyHav
             resident.Draw(pictures[2], {});
             resident.StartFrame();
         }
+        if (isNewDrawn) {
+            resident.Draw(pictures[2], {});
+            resident.Draw(pictures[3], {});
+        }
         for (std::size_t index = 0; index < pictures.size(); ++index) {
-            EXPECT_EQ(pictures[index]->DeviceBytes() > 0, kept[index]) << budget << " " << rest << " " << index;
+            EXPECT_EQ(pictures[index]->DeviceBytes() > 0, kept[index])
+                << budget << " " << rest << " " << isNewDrawn << " " << index;
             pictures[index]->Release();
             pictures[index]->lastDrawn = 0;
         }
