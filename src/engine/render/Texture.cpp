@@ -90,8 +90,10 @@ std::size_t Texture::StartDecoding(int level) {
                                 [](const std::exception_ptr&) {});
     const PixelSize first = LevelSize(level);
     const std::size_t bytes = std::size_t(first.x) * first.y * sizeof(Pixel);
-    // Mipmaps add a third.
-    return file->mipmaps == Mipmaps::Full ? bytes * 4 / 3 : bytes;
+    // Mipmaps add a third. One decoded smaller is held at full size too while its decoder reads it: counted, so that
+    // the many small pictures of a screen are not all decoded at once.
+    return (file->mipmaps == Mipmaps::Full ? bytes * 4 / 3 : bytes) +
+           (level > 0 ? std::size_t(size.x) * size.y * sizeof(Pixel) : 0);
 }
 
 TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone, std::span<const Vertex> quads) {

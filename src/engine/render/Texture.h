@@ -40,8 +40,8 @@ public:
     void Patch(PixelSize topLeft, Pixels area) { patches.emplace_back(topLeft, std::move(area)); }
 
     /// Starts decoding its file on the thread pool, unless that has begun: from the mipmap that drawing `quads` reads,
-    /// without quads from the full size. Gives the bytes that the decoded picture will hold until it is uploaded, 0 if
-    /// none. Main thread only.
+    /// without quads from the full size. Gives the bytes that the decoded picture will hold until it is uploaded, and
+    /// its decoder while it reads it, 0 if none. Main thread only.
     std::size_t Prefetch(std::span<const Vertex> quads = {});
     /// Brings the device's copy up to date for drawing `quads` (four vertices each), decoding the file first if no
     /// worker has. Without quads, with every mipmap. Main thread only.

@@ -308,10 +308,12 @@ TEST(Texture, APictureFromAFileIsDecodedOnlyFromTheMipmapThatItsDrawingSends) {
         QuadBatch batch;
         batch.Begin({1000, 1000});
         batch.Add(nullptr, Affine(), {{0, 0}, Vector2(256 / texels)}, Color(1, 1, 1, 1));
-        // What a worker decodes ahead is held until the upload: no larger mipmap than is sent.
+        // What a worker decodes ahead holds until the upload: the mipmaps sent and none larger, besides the
+        // decoder's own picture while it reads one smaller.
+        const std::size_t decoder = first > 0 ? ColumnsBytesFrom(0) - ColumnsBytesFrom(1) : 0;
         const std::size_t decoding = texture.Prefetch(batch.Vertices());
-        EXPECT_LE(decoding, ColumnsBytesFrom(first) + 1) << texels;
-        EXPECT_GT(decoding, ColumnsBytesFrom(first + 1)) << texels;
+        EXPECT_LE(decoding, decoder + ColumnsBytesFrom(first) + 1) << texels;
+        EXPECT_GT(decoding, decoder + ColumnsBytesFrom(first + 1)) << texels;
         texture.Upload(discarded, batch.Vertices());
         EXPECT_EQ(texture.DeviceBytes(), ColumnsBytesFrom(first)) << texels;
     }
