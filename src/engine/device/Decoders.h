@@ -31,9 +31,10 @@ public:
 /// Safe on any thread. Unreadable input throws `std::runtime_error`.
 class Decoders : public DeviceInterface {
 public:
-    /// PNG or JPEG. The bytes may come from the network: pictures over 8192 pixels a side are refused.
-    virtual Pixels DecodePicture(std::string_view bytes) const = 0;
-    virtual Pixels ReadPicture(const std::filesystem::path& file) const = 0;
+    /// PNG or JPEG. The bytes may come from the network: pictures over 8192 pixels a side are refused. Halved as
+    /// often as asked, as its mipmaps are.
+    virtual Pixels DecodePicture(std::string_view bytes, int halvings = 0) const = 0;
+    virtual Pixels ReadPicture(const std::filesystem::path& file, int halvings = 0) const = 0;
     virtual void WritePng(const Pixels& pixels, const std::filesystem::path& file) const = 0;
     virtual std::unique_ptr<Typeface> OpenTypeface(const std::filesystem::path& file) const = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/device/Pixels.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Engine {
@@ -34,6 +35,29 @@ std::vector<Pixels> WithMipmaps(Pixels picture) {
     while (levels.back().size != PixelSize(1))
         levels.push_back(HalfOf(levels.back()));
     return levels;
+}
+
+Pixels Halved(PixelSize size, int halvings, const std::function<void(int firstRow, Pixels& strip)>& readRows) {
+    if (halvings <= 0 || glm::any(glm::lessThan(size, PixelSize(1)))) {
+        Pixels whole(glm::max(size, 0));
+        readRows(0, whole);
+        return whole;
+    }
+    // A row of the mipmap is made from its own rows of the picture alone, as many as it halves, the odd ones at the
+    // bottom left out; a picture shorter than that is one strip.
+    const int tall = std::min(1 << std::min(halvings, 30), size.y);
+    Pixels strip({size.x, tall});
+    Pixels halved;
+    for (int firstRow = 0; firstRow + tall <= size.y; firstRow += tall) {
+        readRows(firstRow, strip);
+        Pixels row = HalfOf(strip);
+        for (int halving = 1; halving < halvings; ++halving)
+            row = HalfOf(row);
+        if (halved.data.empty())
+            halved = Pixels({row.size.x, size.y / tall});
+        std::ranges::copy(row.data, &halved.At(0, firstRow / tall));
+    }
+    return halved;
 }
 
 } // namespace Engine

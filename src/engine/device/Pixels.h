@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -42,5 +43,10 @@ struct Pixels {
 /// above, an odd last row or column left out as OpenGL does. Made here, on any thread, because software OpenGL takes
 /// far longer over glGenerateMipmap, on the main thread.
 std::vector<Pixels> WithMipmaps(Pixels picture);
+
+/// The mipmap `halvings` levels below a picture of `size`, texel for texel as `WithMipmaps` makes it, from strips of
+/// the picture's rows that `readRows(firstRow, strip)` fills in turn: so that a picture sent only from a smaller
+/// mipmap is never held at full size. With no halvings, one strip of the whole picture.
+Pixels Halved(PixelSize size, int halvings, const std::function<void(int firstRow, Pixels& strip)>& readRows);
 
 } // namespace Engine

@@ -98,11 +98,15 @@ bool Rendering::Submit() {
     decodingBytes.assign(runs.size(), 0);
     std::size_t ahead = 0;
     std::size_t next = 0;
+    std::size_t nextVertex = 0;
     std::size_t firstVertex = 0;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         for (; next < runs.size() && (next <= i || ahead < DecodeAhead); ++next) {
+            // Read from the mipmap that its drawing reads, as its upload will send.
+            const auto quads = batch.Vertices().subspan(nextVertex, runs[next].quadCount * 4);
+            nextVertex += quads.size();
             if (runs[next].texture)
-                ahead += decodingBytes[next] = runs[next].texture->Prefetch();
+                ahead += decodingBytes[next] = runs[next].texture->Prefetch(quads);
         }
         const QuadBatch::Run& run = runs[i];
         const auto quads = batch.Vertices().subspan(firstVertex, run.quadCount * 4);

@@ -36,14 +36,15 @@ std::vector<Pixels> Levels(Pixels picture, Texture::Mipmaps mipmaps) {
 
 } // namespace
 
-/// A picture file, decoded with its mipmaps once, by whichever thread comes first; the others wait for it.
+/// A picture file, decoded from the mipmap `first` on once, by whichever thread comes first; the others wait for it.
 struct Texture::File {
-    File(std::filesystem::path path, Mipmaps mipmaps) : path(std::move(path)), mipmaps(mipmaps) {}
+    File(std::filesystem::path path, Mipmaps mipmaps, int first = 0)
+        : path(std::move(path)), mipmaps(mipmaps), first(first) {}
 
     void Decode(const Decoders& decoders) {
         std::call_once(decoded, [&] {
             try {
-                levels = Levels(decoders.ReadPicture(path), mipmaps);
+                levels = Levels(decoders.ReadPicture(path, first), mipmaps);
             } catch (const std::runtime_error& failure) {
                 error = failure.what();
                 levels = {Pixels({1, 1})};
@@ -56,6 +57,8 @@ struct Texture::File {
     const Mipmaps mipmaps;
     std::once_flag decoded;
     std::atomic<bool> isDecoded = false;
+    /// The mipmap that `levels` starts with, unless it could not be read.
+    const int first;
     std::vector<Pixels> levels;
     std::string error;
 };
@@ -74,19 +77,23 @@ Texture::~Texture() {
         discarded->Add(*id);
 }
 
-std::size_t Texture::Prefetch() {
-    return id ? 0 : StartDecoding();
+std::size_t Texture::Prefetch(std::span<const Vertex> quads) {
+    return id ? 0 : StartDecoding(ReadLevel(TexelsPerPixel(size, quads)));
 }
 
-std::size_t Texture::StartDecoding() {
+std::size_t Texture::StartDecoding(int level) {
     if (!file || std::exchange(prefetched, true))
         return 0;
+    file = std::make_shared<File>(file->path, file->mipmaps, level);
     // The decoders outlive the thread pool, which the app stops before it lets go of its device.
     Scheduler::Current().Submit([file = file, &decoders = CurrentDevice().decoders] { file->Decode(decoders); },
                                 [](const std::exception_ptr&) {});
-    const std::size_t bytes = std::size_t(size.x) * size.y * sizeof(Pixel);
-    // Mipmaps add a third.
-    return file->mipmaps == Mipmaps::Full ? bytes * 4 / 3 : bytes;
+    const PixelSize first = LevelSize(level);
+    const std::size_t bytes = std::size_t(first.x) * first.y * sizeof(Pixel);
+    // Mipmaps add a third. One decoded smaller is held at full size too while its decoder reads it: counted, so that
+    // the many small pictures of a screen are not all decoded at once.
+    return (file->mipmaps == Mipmaps::Full ? bytes * 4 / 3 : bytes) +
+           (level > 0 ? std::size_t(size.x) * size.y * sizeof(Pixel) : 0);
 }
 
 TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone, std::span<const Vertex> quads,
@@ -142,16 +149,21 @@ void Texture::Create(int level, const std::shared_ptr<DiscardedTextures>& whenDo
     const Device& device = CurrentDevice();
     if (makeRoom)
         makeRoom(BytesFrom(std::clamp(level, 0, levelCount - 1)));
+    int decodedFrom = 0;
     if (file) {
+        // Unless a worker has read it from this mipmap or a larger one, it is read here from this one.
+        if (!prefetched || file->first > level)
+            file = std::make_shared<File>(file->path, file->mipmaps, level);
         file->Decode(device.decoders);
         if (!file->error.empty())
             Log::Error(file->error);
         levels = std::move(file->levels);
+        decodedFrom = file->error.empty() ? file->first : 0;
         // Undecoded again, for the next time that the device's copy falls short.
         Unread();
     }
-    firstLevel = std::clamp(level, 0, int(levels.size()) - 1);
-    id = device.graphics.CreateTexture(std::span(levels).subspan(firstLevel), format);
+    firstLevel = std::clamp(level, decodedFrom, decodedFrom + int(levels.size()) - 1);
+    id = device.graphics.CreateTexture(std::span(levels).subspan(firstLevel - decodedFrom), format);
     levels = {};
     discarded = whenDone;
     coarserSince = 0;
@@ -166,6 +178,10 @@ void Texture::Shrink() {
 void Texture::Unread() {
     file = std::make_shared<File>(file->path, file->mipmaps);
     prefetched = false;
+}
+
+PixelSize Texture::LevelSize(int level) const {
+    return glm::max(PixelSize(size.x >> level, size.y >> level), 1);
 }
 
 int Texture::ReadLevel(float finest) const {
@@ -213,7 +229,7 @@ std::filesystem::path Texture::Path() const {
 std::size_t Texture::BytesFrom(int level) const {
     std::size_t bytes = 0;
     for (; level < levelCount; ++level) {
-        const PixelSize shrunk = glm::max(PixelSize(size.x >> level, size.y >> level), 1);
+        const PixelSize shrunk = LevelSize(level);
         bytes += std::size_t(shrunk.x) * shrunk.y * (format == TextureFormat::Coverage ? 1 : sizeof(Pixel));
     }
     return bytes;

@@ -40,9 +40,10 @@ public:
     PixelSize Size() const { return size; }
     void Patch(PixelSize topLeft, Pixels area) { patches.emplace_back(topLeft, std::move(area)); }
 
-    /// Starts decoding its file on the thread pool, unless that has begun. Gives the bytes that the decoded picture
-    /// will hold until it is uploaded, 0 if none. Main thread only.
-    std::size_t Prefetch();
+    /// Starts decoding its file on the thread pool, unless that has begun: from the mipmap that drawing `quads` reads,
+    /// without quads from the full size. Gives the bytes that the decoded picture will hold until it is uploaded, and
+    /// its decoder while it reads it, 0 if none. Main thread only.
+    std::size_t Prefetch(std::span<const Vertex> quads = {});
     /// Brings the device's copy up to date for drawing `quads` (four vertices each), decoding the file first if no
     /// worker has. Without quads, with every mipmap. Before a new copy is made, `makeRoom` is told its bytes. Main
     /// thread only.
@@ -78,7 +79,9 @@ private:
 
     /// The largest mipmap that drawing at `finest` texels a pixel reads from.
     int ReadLevel(float finest) const;
-    std::size_t StartDecoding();
+    PixelSize LevelSize(int level) const;
+    /// From the mipmap `level` on.
+    std::size_t StartDecoding(int level = 0);
     /// What a copy that starts with this mipmap holds.
     std::size_t BytesFrom(int level) const;
     /// Forgets what was read of the file, or is being read.

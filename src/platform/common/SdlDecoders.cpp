@@ -44,22 +44,23 @@ std::optional<glm::uvec2> DeclaredSize(std::string_view bytes) {
     return std::nullopt;
 }
 
-/// Converted straight into the result, without a third copy of a picture that may be large.
-Pixels Premultiplied(const Surface& source) {
+/// Converted a strip of rows at a time, halved as asked, without a full-size copy of a picture that may be large.
+Pixels Premultiplied(const Surface& source, int halvings = 0) {
     // A palette or a colour key is understood only from surface to surface.
     if (SDL_ISPIXELFORMAT_INDEXED(source->format->format) || SDL_HasColorKey(source.get()))
         return Premultiplied(
-            Surface(Required(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert a picture")));
-    Pixels pixels({source->w, source->h});
-    const int pitch = source->w * int(sizeof(Pixel));
-    if (SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
-                          SDL_PIXELFORMAT_RGBA32, pixels.data.data(), pitch) != 0)
-        ThrowSdlError("convert a picture");
-    for (Pixel& pixel : pixels.data) {
-        const auto scaled = [alpha = pixel.a](int channel) { return std::uint8_t((channel * alpha + 127) / 255); };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    }
-    return pixels;
+            Surface(Required(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert a picture")),
+            halvings);
+    return Halved({source->w, source->h}, halvings, [&](int firstRow, Pixels& strip) {
+        const auto* rows = static_cast<const std::uint8_t*>(source->pixels) + std::ptrdiff_t(firstRow) * source->pitch;
+        if (SDL_ConvertPixels(strip.size.x, strip.size.y, source->format->format, rows, source->pitch,
+                              SDL_PIXELFORMAT_RGBA32, strip.data.data(), strip.size.x * int(sizeof(Pixel))) != 0)
+            ThrowSdlError("convert a picture");
+        for (Pixel& pixel : strip.data) {
+            const auto scaled = [alpha = pixel.a](int channel) { return std::uint8_t((channel * alpha + 127) / 255); };
+            pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+        }
+    });
 }
 
 GlyphPicture CroppedToInk(const Pixels& line, PixelSize pen) {
@@ -168,7 +169,7 @@ SdlDecoders::~SdlDecoders() {
     TTF_Quit();
 }
 
-Pixels SdlDecoders::DecodePicture(std::string_view bytes) const {
+Pixels SdlDecoders::DecodePicture(std::string_view bytes, int halvings) const {
     const auto size = DeclaredSize(bytes);
     if (!size)
         throw std::runtime_error("The picture is neither a PNG nor a JPEG");
@@ -177,13 +178,13 @@ Pixels SdlDecoders::DecodePicture(std::string_view bytes) const {
     const Owned<SDL_RWops, SDL_RWclose> stream(
         Required(SDL_RWFromConstMem(bytes.data(), bytes.size()), "read a picture"));
     const auto load = bytes.starts_with(PngSignature) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
-    return Premultiplied(Surface(Required(load(stream.get()), "decode the picture")));
+    return Premultiplied(Surface(Required(load(stream.get()), "decode the picture")), halvings);
 }
 
-Pixels SdlDecoders::ReadPicture(const std::filesystem::path& file) const {
+Pixels SdlDecoders::ReadPicture(const std::filesystem::path& file, int halvings) const {
     const std::string bytes = Files::Read(file);
     try {
-        return DecodePicture(bytes);
+        return DecodePicture(bytes, halvings);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
     }

@@ -297,6 +297,29 @@ TEST(Texture, APictureKeepingItsSizeIsSentOnlyTheMipmapsThatSamplingReads) {
     }
 }
 
+TEST(Texture, APictureFromAFileIsDecodedOnlyFromTheMipmapThatItsDrawingSends) {
+    Stage stage("\n  Tile: {SpriteRenderer: {}}");
+    const ColumnsOnFile columns(stage);
+    const auto discarded = std::make_shared<DiscardedTextures>();
+    // Texels a screen pixel, and the first mipmap sent.
+    const std::pair<float, int> cases[] = {{1.5f, 0}, {2.2f, 1}, {4.4f, 2}, {9, 3}};
+    for (const auto& [texels, first] : cases) {
+        Texture texture(columns.sprite->texture->Path(), {256, 256});
+        QuadBatch batch;
+        batch.Begin({1000, 1000});
+        batch.Add(nullptr, Affine(), {{0, 0}, Vector2(256 / texels)}, Color(1, 1, 1, 1));
+        // What a worker decodes ahead holds until the upload: the mipmaps sent and none larger, besides the
+        // decoder's own picture while it reads one smaller.
+        const std::size_t decoder = first > 0 ? ColumnsBytesFrom(0) - ColumnsBytesFrom(1) : 0;
+        const std::size_t decoding = texture.Prefetch(batch.Vertices());
+        EXPECT_LE(decoding, decoder + ColumnsBytesFrom(first) + 1) << texels;
+        EXPECT_GT(decoding, decoder + ColumnsBytesFrom(first + 1)) << texels;
+        texture.Upload(discarded, batch.Vertices());
+        EXPECT_EQ(texture.DeviceBytes(), ColumnsBytesFrom(first)) << texels;
+    }
+    discarded->DestroyAll(CurrentDevice().graphics);
+}
+
 TEST(Texture, APictureGrowingOnScreenHasEachMipmapOnTheDeviceBeforeTheFrameThatReadsIt) {
     // Growth a frame, slow and fast, from just above where the next larger mipmap is read down to 2.5 texels a pixel.
     for (const float pace : {1.06f, 1.25f}) {
