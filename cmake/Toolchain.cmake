@@ -15,6 +15,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffunc
                     "SHELL:-Xclang -fno-pch-timestamp")
 # mold also resolves the installers' calls into higher layers, whatever the order of the libraries.
 add_link_options(-fuse-ld=mold -Wl,--gc-sections)
+# The game keeps one copy of functions compiled alike, such as a template's for types of one size, so that less of it
+# is mapped in; a function whose address is taken keeps its own, so comparing addresses still tells them apart.
+add_link_options($<$<CONFIG:Release>:-Wl,--icf=safe>)
 
 set(QUILLARO_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(QUILLARO_SANITIZE)
