@@ -4,8 +4,8 @@ release build to lay out together: each page of code that the start touches brin
 run at the start and spread over the whole program keeps all of it resident.
 
 Runs the release game once under Valgrind's callgrind in a window under Xvfb, which takes several minutes. Needs
-valgrind, Xvfb and nm. Run it again when the layout drifts: `tools/measure.py peer` shows how much of the program
-is resident at the first screen."""
+valgrind, Xvfb and nm. Run it again when the program's own pages resident at the first screen go over their limit in
+`tools/measure.py peer`."""
 
 import argparse
 import os
