@@ -13,8 +13,17 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wno-deprecated-declarations)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffunction-sections
                     "SHELL:-Xclang -fno-pch-timestamp")
-# mold also resolves the installers' calls into higher layers, whatever the order of the libraries.
-add_link_options(-fuse-ld=mold -Wl,--gc-sections)
+# lld also resolves the installers' calls into higher layers, whatever the order of the libraries. Relocations packed
+# into runs are a few kilobytes that the loader reads at the start, in place of a table of two thirds of a megabyte.
+add_link_options(-fuse-ld=lld -Wl,--gc-sections -Wl,-z,pack-relative-relocs)
+# The game keeps one copy of functions compiled alike, such as a template's for types of one size, so that less of it
+# is mapped in; a function whose address is taken keeps its own, so comparing addresses still tells them apart.
+add_link_options($<$<CONFIG:Release>:-Wl,--icf=safe>)
+# The functions that the game runs until its first screen lie together, so that its start maps in a few pages of code
+# and not all of them. tools/startup_order.py lists them anew; one that has since changed its name just lies elsewhere.
+set(QUILLARO_STARTUP_ORDER ${PROJECT_SOURCE_DIR}/cmake/StartupOrder.txt)
+add_link_options($<$<CONFIG:Release>:-Wl,--symbol-ordering-file=${QUILLARO_STARTUP_ORDER}>
+                 $<$<CONFIG:Release>:-Wl,--no-warn-symbol-ordering>)
 
 set(QUILLARO_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(QUILLARO_SANITIZE)
