@@ -95,25 +95,22 @@ bool Rendering::Submit() {
     const auto runs = BuildBatch().Runs();
     // Pictures shown for the first time are decoded side by side, but only so far ahead of their upload that a screen
     // full of new pictures is never decoded all at once.
-    decodingBytes.assign(runs.size(), 0);
-    std::size_t ahead = 0;
     std::size_t next = 0;
     std::size_t nextVertex = 0;
     std::size_t firstVertex = 0;
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        for (; next < runs.size() && (next <= i || ahead < DecodeAhead); ++next) {
+        for (; next < runs.size() && (next <= i || resident.MayRead()); ++next) {
             // Read from the mipmap that its drawing reads, as its upload will send.
             const auto quads = batch.Vertices().subspan(nextVertex, runs[next].quadCount * 4);
             nextVertex += quads.size();
             if (runs[next].texture)
-                ahead += decodingBytes[next] = runs[next].texture->Prefetch(quads);
+                resident.Prefetch(*runs[next].texture, quads);
         }
         const QuadBatch::Run& run = runs[i];
         const auto quads = batch.Vertices().subspan(firstVertex, run.quadCount * 4);
         commands.push_back(
             {run.texture ? resident.Draw(run.texture, quads) : TextureId::White, run.clip, run.quadCount});
         firstVertex += quads.size();
-        ahead -= decodingBytes[i];
     }
     const bool drawn = CurrentDevice().graphics.Draw({background, batch.Vertices(), commands});
     // Lets go of the textures, so that they are freed with their sprites.

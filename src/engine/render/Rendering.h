@@ -40,10 +40,6 @@ private:
     /// True when the frame was drawn, false when the screen showed it already.
     bool Submit();
 
-    /// How many bytes of pictures may be decoding ahead of their upload: more shortens the wait when many pictures
-    /// are new, less holds less memory meanwhile.
-    static constexpr std::size_t DecodeAhead = std::size_t(8) << 20;
-
     /// The items of the groups that the walk is inside of.
     std::vector<Item> open;
     std::vector<Item> items;
@@ -51,8 +47,6 @@ private:
     Color background;
     QuadBatch batch;
     std::vector<DrawCommand> commands;
-    /// How many bytes of pictures the run at each index started decoding.
-    std::vector<std::size_t> decodingBytes;
     std::shared_ptr<DiscardedTextures> discarded = std::make_shared<DiscardedTextures>();
     ResidentTextures resident{discarded};
 };

@@ -90,14 +90,14 @@ std::size_t Texture::StartDecoding(int level) {
                                 [](const std::exception_ptr&) {});
     const PixelSize first = LevelSize(level);
     const std::size_t bytes = std::size_t(first.x) * first.y * sizeof(Pixel);
-    // Mipmaps add a third. One decoded smaller is held at full size too while its decoder reads it: counted, so that
-    // the many small pictures of a screen are not all decoded at once.
-    return (file->mipmaps == Mipmaps::Full ? bytes * 4 / 3 : bytes) +
-           (level > 0 ? std::size_t(size.x) * size.y * sizeof(Pixel) : 0);
+    // Mipmaps add a third. The decoder holds the picture at full size too while it reads it: counted, so that the
+    // many small pictures of a screen are not all decoded at once.
+    reading = (file->mipmaps == Mipmaps::Full ? bytes * 4 / 3 : bytes) + std::size_t(size.x) * size.y * sizeof(Pixel);
+    return reading;
 }
 
 TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone, std::span<const Vertex> quads,
-                          const std::function<void(std::size_t)>& makeRoom) {
+                          const std::function<void(std::size_t)>& makeRoom, const std::function<bool()>& mayRead) {
     const Device& device = CurrentDevice();
     const float finest = TexelsPerPixel(size, quads);
     if (lastDrawn != texelsFrame) {
@@ -110,12 +110,13 @@ TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone, st
     const int read = ReadLevel(finest);
     // A picture that keeps its size is sent the mipmaps that sampling reads. One that grows is sent the next larger
     // one too, read on a worker while its copy serves once at its pace it would need it within `growthFrames`, and
-    // sent when read even if the growth has paused: so drawing a growing picture need not wait for its file.
+    // sent when read even if the growth has paused: so drawing a growing picture need not wait for its file. It is
+    // read from the mipmap that it is sent, which serves while sampling reads none finer.
     const bool isGrowing = std::isfinite(texelsBefore) && texels < texelsBefore;
     const float ahead = isGrowing ? finest * std::pow(texels / texelsBefore, float(growthFrames)) : finest;
-    const bool isReadToGrow = id && prefetched && !shrinking && file->isDecoded;
+    const bool isReadToGrow = id && prefetched && !shrinking && file->isDecoded && file->first <= read;
     const int larger = std::max(read - 1, 0);
-    const int wanted = isReadToGrow ? larger : std::clamp(ReadLevel(ahead), larger, read);
+    const int wanted = isReadToGrow ? std::max(larger, file->first) : std::clamp(ReadLevel(ahead), larger, read);
     const bool isSmaller = id && file && wanted > firstLevel;
     if (isSmaller) {
         finestWanted = coarserSince ? std::min(finestWanted, wanted) : wanted;
@@ -123,18 +124,24 @@ TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone, st
     } else {
         coarserSince = 0;
     }
+    if (shrinking && (!isSmaller || finestWanted < file->first)) {
+        // Drawn larger than what it is read again to shrink to: that read is not needed.
+        Unread();
+        shrinking = false;
+    }
     if (id && wanted < firstLevel) {
         // Shown larger than before: the finer mipmaps are read on a worker while the copy on the device still serves,
-        // unless it would already look coarser than it should.
-        StartDecoding();
-        if (read < firstLevel || file->isDecoded)
+        // when the reads under way leave room, unless it would already look coarser than it should.
+        const bool isDue = read < firstLevel;
+        if (isDue || !mayRead || mayRead())
+            StartDecoding(wanted);
+        if (isDue || file->isDecoded)
             // After this frame, which may have drawn with it already.
             whenDone->Add(*std::exchange(id, std::nullopt));
-    } else if (isSmaller && shrinking && file->isDecoded) {
+    } else if (shrinking && file->isDecoded) {
         whenDone->Add(*std::exchange(id, std::nullopt));
-    } else if (isReadToGrow || (!isSmaller && std::exchange(shrinking, false))) {
-        // What was read is not needed: the copy has what the growth needs already, or it is drawn as large as its copy
-        // again while it was to shrink.
+    } else if (isReadToGrow) {
+        // What was read is not needed: the copy has what the growth needs already.
         Unread();
     }
     if (!id)
@@ -172,12 +179,13 @@ void Texture::Create(int level, const std::shared_ptr<DiscardedTextures>& whenDo
 
 void Texture::Shrink() {
     if (IsDrawnSmallerSince(lastDrawn) && !std::exchange(shrinking, true))
-        StartDecoding();
+        StartDecoding(finestWanted);
 }
 
 void Texture::Unread() {
     file = std::make_shared<File>(file->path, file->mipmaps);
     prefetched = false;
+    reading = 0;
 }
 
 PixelSize Texture::LevelSize(int level) const {
@@ -235,27 +243,40 @@ std::size_t Texture::BytesFrom(int level) const {
     return bytes;
 }
 
+void ResidentTextures::Prefetch(Texture& texture, std::span<const Vertex> quads) {
+    reading += texture.Prefetch(quads);
+}
+
 TextureId ResidentTextures::Draw(const std::shared_ptr<Texture>& texture, std::span<const Vertex> quads) {
     if (texture->lastDrawn == 0)
         textures.push_back(texture);
     texture->lastDrawn = frame;
-    return texture->Upload(discarded, quads, [this](std::size_t bytes) { GiveBackOverBudget(bytes); });
+    const std::size_t before = texture->ReadingBytes();
+    const TextureId id = texture->Upload(
+        discarded, quads, [this](std::size_t bytes) { GiveBackOverBudget(bytes); }, [this] { return MayRead(); });
+    reading = reading + texture->ReadingBytes() - before;
+    return id;
 }
 
 void ResidentTextures::StartFrame() {
-    const std::shared_ptr<Texture> current = shrinking.lock();
-    bool mayShrink = !current || !current->IsShrinking();
+    reading = 0;
+    std::shared_ptr<Texture> smaller;
     std::erase_if(textures, [&](const std::weak_ptr<Texture>& held) {
         const std::shared_ptr<Texture> texture = held.lock();
-        if (texture && frame - texture->lastDrawn >= idleFrames) {
+        if (texture && frame - texture->lastDrawn >= idleFrames)
             texture->Release();
-        } else if (texture && mayShrink && frame > idleFrames && texture->IsDrawnSmallerSince(frame - idleFrames)) {
-            texture->Shrink();
-            shrinking = texture;
-            mayShrink = false;
-        }
+        else if (texture && !smaller && frame > idleFrames && texture->IsDrawnSmallerSince(frame - idleFrames))
+            smaller = texture;
+        reading += texture ? texture->ReadingBytes() : 0;
         return !texture;
     });
+    if (const std::shared_ptr<Texture> current = shrinking.lock();
+        smaller && (!current || !current->IsShrinking()) && MayRead()) {
+        const std::size_t before = smaller->ReadingBytes();
+        smaller->Shrink();
+        reading = reading + smaller->ReadingBytes() - before;
+        shrinking = smaller;
+    }
     GiveBackOverBudget();
     ++frame;
 }
@@ -275,8 +296,11 @@ void ResidentTextures::GiveBackOverBudget(std::size_t coming) {
         if (held <= budget)
             break;
         const std::size_t bytes = texture->DeviceBytes();
-        if (texture->Release())
+        const std::size_t read = texture->ReadingBytes();
+        if (texture->Release()) {
             held -= bytes;
+            reading -= read;
+        }
     }
 }
 

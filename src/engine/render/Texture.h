@@ -45,18 +45,20 @@ public:
     /// its decoder while it reads it, 0 if none. Main thread only.
     std::size_t Prefetch(std::span<const Vertex> quads = {});
     /// Brings the device's copy up to date for drawing `quads` (four vertices each), decoding the file first if no
-    /// worker has. Without quads, with every mipmap. Before a new copy is made, `makeRoom` is told its bytes. Main
-    /// thread only.
+    /// worker has. Without quads, with every mipmap. Before a new copy is made, `makeRoom` is told its bytes. A finer
+    /// copy that the present one can wait for is read ahead only while `mayRead` says so. Main thread only.
     TextureId Upload(const std::shared_ptr<DiscardedTextures>& whenDone, std::span<const Vertex> quads = {},
-                     const std::function<void(std::size_t)>& makeRoom = {});
+                     const std::function<void(std::size_t)>& makeRoom = {}, const std::function<bool()>& mayRead = {});
     /// Gives the device's copy back, if the file can give it again. Main thread only.
     bool Release();
     /// Whether every drawing since `frame` has read only mipmaps coarser than the device's copy starts with.
     bool IsDrawnSmallerSince(std::uint64_t frame) const { return id && file && coarserSince && coarserSince <= frame; }
-    /// Reads the file again on a worker, so that the device's copy keeps only the mipmaps that the drawings since it
-    /// was drawn smaller read, and one larger. The copy serves until then. Main thread only.
+    /// Reads the file again on a worker, from the finest mipmap that the drawings since it was drawn smaller read, for
+    /// a copy of those. The copy serves until then. Main thread only.
     void Shrink();
     bool IsShrinking() const { return shrinking; }
+    /// What a worker's read of it holds until it is uploaded, 0 if none is under way or waiting.
+    std::size_t ReadingBytes() const { return reading; }
     /// What the device holds of it.
     std::size_t DeviceBytes() const { return id ? BytesFrom(firstLevel) : 0; }
     /// The file that it is read from; empty for pixels made in memory.
@@ -81,7 +83,7 @@ private:
     int ReadLevel(float finest) const;
     PixelSize LevelSize(int level) const;
     /// From the mipmap `level` on.
-    std::size_t StartDecoding(int level = 0);
+    std::size_t StartDecoding(int level);
     /// What a copy that starts with this mipmap holds.
     std::size_t BytesFrom(int level) const;
     /// Forgets what was read of the file, or is being read.
@@ -95,6 +97,7 @@ private:
     /// Shared with the worker that decodes it, which may finish after the texture is gone.
     std::shared_ptr<File> file;
     bool prefetched = false;
+    std::size_t reading = 0;
     /// The picture and its mipmaps, until they are uploaded.
     std::vector<Pixels> levels;
     std::vector<std::pair<PixelSize, Pixels>> patches;
@@ -114,8 +117,8 @@ private:
     std::shared_ptr<DiscardedTextures> discarded;
 };
 
-/// Gives back the device memory of pictures that have not been drawn for a while, which the next drawing reads again.
-/// Main thread only.
+/// Gives back the device memory of pictures that have not been drawn for a while, which the next drawing reads again,
+/// and keeps the pictures that workers read ahead of their upload within a budget. Main thread only.
 class ResidentTextures {
 public:
     /// About ten seconds: long enough that a picture which comes and goes within one scene stays. A picture drawn only
@@ -125,10 +128,18 @@ public:
     /// the longest unused first: those of a screen that is gone, which would otherwise stay well into the next one.
     static constexpr std::uint64_t briefIdleFrames = 120;
     static constexpr std::size_t defaultBudget = std::size_t(64) << 20;
+    /// How many bytes of pictures may be read ahead of their upload, for a first copy or a finer or coarser one: more
+    /// shortens the wait when many pictures are new, less holds less memory meanwhile.
+    static constexpr std::size_t defaultReadAhead = std::size_t(8) << 20;
 
-    explicit ResidentTextures(std::shared_ptr<DiscardedTextures> discarded, std::size_t budget = defaultBudget)
-        : discarded(std::move(discarded)), budget(budget) {}
+    explicit ResidentTextures(std::shared_ptr<DiscardedTextures> discarded, std::size_t budget = defaultBudget,
+                              std::size_t readAhead = defaultReadAhead)
+        : discarded(std::move(discarded)), budget(budget), readAhead(readAhead) {}
 
+    /// Starts reading what drawing `quads` will need of a picture not yet on the device.
+    void Prefetch(Texture& texture, std::span<const Vertex> quads);
+    /// Whether a read ahead may start: one at least, and then while fewer bytes than the budget are read.
+    bool MayRead() const { return reading < readAhead; }
     /// Uploads what drawing `quads` needs of the texture, this frame.
     TextureId Draw(const std::shared_ptr<Texture>& texture, std::span<const Vertex> quads);
     /// Gives back the device copies that the frames before have not drawn for `idleFrames`, and starts a frame.
@@ -145,6 +156,9 @@ private:
     /// all decoded at once.
     std::weak_ptr<Texture> shrinking;
     std::size_t budget;
+    std::size_t readAhead;
+    /// What the reads under way hold.
+    std::size_t reading = 0;
     std::uint64_t frame = 1;
 };
 

@@ -309,8 +309,8 @@ TEST(Texture, APictureFromAFileIsDecodedOnlyFromTheMipmapThatItsDrawingSends) {
         batch.Begin({1000, 1000});
         batch.Add(nullptr, Affine(), {{0, 0}, Vector2(256 / texels)}, Color(1, 1, 1, 1));
         // What a worker decodes ahead holds until the upload: the mipmaps sent and none larger, besides the
-        // decoder's own picture while it reads one smaller.
-        const std::size_t decoder = first > 0 ? ColumnsBytesFrom(0) - ColumnsBytesFrom(1) : 0;
+        // decoder's own picture while it reads it.
+        const std::size_t decoder = ColumnsBytesFrom(0) - ColumnsBytesFrom(1);
         const std::size_t decoding = texture.Prefetch(batch.Vertices());
         EXPECT_LE(decoding, decoder + ColumnsBytesFrom(first) + 1) << texels;
         EXPECT_GT(decoding, decoder + ColumnsBytesFrom(first + 1)) << texels;
@@ -339,6 +339,51 @@ TEST(Texture, APictureGrowingOnScreenHasEachMipmapOnTheDeviceBeforeTheFrameThatR
         }
         EXPECT_EQ(DifferingHalves(stage.Capture()), 0) << pace;
     }
+}
+
+TEST(Texture, PicturesThatGrowOrShrinkAllAtOnceAreReadAFewAtATimeFromTheMipmapThatTheyAreSent) {
+    TestApp app;
+    app.machine.window.isShown = true;
+    const Testing::TempFolder folder;
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (int index = 0; index < 6; ++index) {
+        const auto file = folder.Path() / fmt::format("{}.png", index);
+        app.machine.decoders.WritePng(ColumnsOnFile::Picture(white), file);
+        pictures.push_back(std::make_shared<Texture>(file, PixelSize(256, 256)));
+    }
+    // The decoder's own picture and the mipmaps that it reads, which a read from the full size holds both.
+    const std::size_t decoder = ColumnsBytesFrom(0) - ColumnsBytesFrom(1);
+    const std::size_t readAhead = 2 * (decoder + ColumnsBytesFrom(1));
+    ResidentTextures resident(std::make_shared<DiscardedTextures>(), ResidentTextures::defaultBudget, readAhead);
+    const auto frame = [&](float texels) {
+        QuadBatch batch;
+        batch.Begin({1000, 1000});
+        batch.Add(nullptr, Affine(), {{0, 0}, Vector2(256 / texels)}, Color(1, 1, 1, 1));
+        const int read = static_cast<int>(std::floor(std::log2(texels)));
+        // What sampling reads, or one larger while it grows.
+        const std::size_t mostRead = decoder + ColumnsBytesFrom(std::max(read - 1, 0)) + 1;
+        for (const auto& picture : pictures) {
+            resident.Draw(picture, batch.Vertices());
+            EXPECT_GE(picture->DeviceBytes(), ColumnsBytesFrom(read)) << texels;
+        }
+        resident.StartFrame();
+        std::size_t reading = 0;
+        for (const auto& picture : pictures) {
+            EXPECT_LE(picture->ReadingBytes(), mostRead) << texels;
+            reading += picture->ReadingBytes();
+        }
+        // A read may start while less than the budget is read.
+        EXPECT_LE(reading, readAhead + decoder + ColumnsBytesFrom(0)) << texels;
+        Scheduler::Current().SettleWorkers();
+    };
+    // All grow from 12 texels a pixel to 2.5, together; then all are drawn at 40 for long enough to shrink, one after
+    // the other, in two frames each.
+    for (float texels = 12; texels > 2.5f; texels /= 1.06f)
+        frame(texels);
+    for (std::uint64_t step = 0; step < ResidentTextures::idleFrames + 2 * pictures.size() + 2; ++step)
+        frame(40);
+    for (const auto& picture : pictures)
+        EXPECT_EQ(picture->DeviceBytes(), ColumnsBytesFrom(5));
 }
 
 TEST(Texture, APictureNotDrawnForAWhileGivesBackItsDeviceCopyAndIsReadAgainWhenDrawn) {
