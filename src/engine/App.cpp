@@ -55,6 +55,11 @@ void App::Frame(double seconds) {
     scheduler.Run(Scheduler::Stage::EndOfFrame);
     world.DestroyDoomed();
     rendering.Present();
+    if (const double now = clock.Now(TimeMode::Unscaled); now >= nextGiveBack) {
+        nextGiveBack = now + giveBackSeconds;
+        // On a worker: it takes a millisecond or two.
+        scheduler.Submit([&system = device.system] { system.GiveFreeMemoryBack(); }, [](const std::exception_ptr&) {});
+    }
 }
 
 void App::Run() {

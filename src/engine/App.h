@@ -49,6 +49,9 @@ public:
     bool HasQuit() const { return hasQuit; }
 
     int TargetFrameRate = 60;
+    /// How often the heap hands back to the machine the pages that lie free between the blocks still in use: reading
+    /// pictures and drawing leave many such, which would otherwise count as the game's until reused.
+    static constexpr double giveBackSeconds = 1;
 
 private:
     void Handle(const WindowEvent& event);
@@ -75,6 +78,8 @@ private:
     std::vector<WindowEvent> events;
     /// Time that has passed without a frame.
     double unspentSeconds = 0;
+    /// When, in real time, a worker next hands the heap's free pages back.
+    double nextGiveBack = 0;
     bool isPaused = false;
     bool hasQuit = false;
 };

@@ -127,7 +127,7 @@ public:
     /// While the device holds more than its budget, the pictures that have not been drawn for two seconds go sooner,
     /// the longest unused first: those of a screen that is gone, which would otherwise stay well into the next one.
     static constexpr std::uint64_t briefIdleFrames = 120;
-    static constexpr std::size_t defaultBudget = std::size_t(64) << 20;
+    static constexpr std::size_t defaultBudget = std::size_t(40) << 20;
     /// How many bytes of pictures may be read ahead of their upload, for a first copy or a finer or coarser one: more
     /// shortens the wait when many pictures are new, less holds less memory meanwhile.
     static constexpr std::size_t defaultReadAhead = std::size_t(8) << 20;

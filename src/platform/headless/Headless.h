@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 
 #include "platform/common/CurlHttpClient.h"
@@ -78,7 +79,8 @@ public:
                       .identifier = "0123456789abcdef0123456789abcdef"};
     DeviceOrientation orientation = DeviceOrientation::Portrait;
     std::vector<std::string> openedUrls;
-    int memoryGivenBack = 0;
+    /// Told on a worker.
+    std::atomic<int> memoryGivenBack = 0;
 
 private:
     CurlHttpClient& http;

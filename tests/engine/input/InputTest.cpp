@@ -76,5 +76,17 @@ TEST(App, StandsStillWhilePausedAndQuitsOnce) {
     EXPECT_TRUE(app.app.HasQuit());
 }
 
+TEST(App, HandsTheHeapsFreePagesBackOnceASecondWhileItRunsButNotWhilePaused) {
+    Testing::TestApp app;
+    const std::atomic<int>& givenBack = app.machine.system.memoryGivenBack;
+    app.RunFor(2.5);
+    Scheduler::Current().SettleWorkers();
+    EXPECT_EQ(givenBack, 3) << "at 0, 1 and 2 seconds, on a worker";
+    app.Send(Pause{true});
+    app.RunFor(3);
+    Scheduler::Current().SettleWorkers();
+    EXPECT_EQ(givenBack, 3);
+}
+
 } // namespace
 } // namespace Engine
