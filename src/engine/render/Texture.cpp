@@ -90,9 +90,10 @@ std::size_t Texture::StartDecoding(int level) {
                                 [](const std::exception_ptr&) {});
     const PixelSize first = LevelSize(level);
     const std::size_t bytes = std::size_t(first.x) * first.y * sizeof(Pixel);
-    // Mipmaps add a third. The decoder holds the picture at full size too while it reads it: counted, so that the
-    // many small pictures of a screen are not all decoded at once.
-    reading = (file->mipmaps == Mipmaps::Full ? bytes * 4 / 3 : bytes) + std::size_t(size.x) * size.y * sizeof(Pixel);
+    // Mipmaps add a third, and a PNG's decoder holds the strip of the picture's rows that each row it makes comes from:
+    // counted, so that the many small pictures of a screen are not all decoded at once.
+    reading =
+        (file->mipmaps == Mipmaps::Full ? bytes * 4 / 3 : bytes) + std::size_t(size.x) * (1 << level) * sizeof(Pixel);
     return reading;
 }
 

@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <png.h>
 #include <utf8proc.h>
 
 #include "engine/device/Files.h"
@@ -44,6 +45,13 @@ std::optional<glm::uvec2> DeclaredSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+void Premultiply(Pixels& pixels) {
+    for (Pixel& pixel : pixels.data) {
+        const auto scaled = [alpha = pixel.a](int channel) { return std::uint8_t((channel * alpha + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
 /// Converted a strip of rows at a time, halved as asked, without a full-size copy of a picture that may be large.
 Pixels Premultiplied(const Surface& source, int halvings = 0) {
     // A palette or a colour key is understood only from surface to surface.
@@ -56,12 +64,94 @@ Pixels Premultiplied(const Surface& source, int halvings = 0) {
         if (SDL_ConvertPixels(strip.size.x, strip.size.y, source->format->format, rows, source->pitch,
                               SDL_PIXELFORMAT_RGBA32, strip.data.data(), strip.size.x * int(sizeof(Pixel))) != 0)
             ThrowSdlError("convert a picture");
-        for (Pixel& pixel : strip.data) {
-            const auto scaled = [alpha = pixel.a](int channel) { return std::uint8_t((channel * alpha + 127) / 255); };
-            pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-        }
+        Premultiply(strip);
     });
 }
+
+static_assert(sizeof(Pixel) == 4, "a row of pixels is a row of RGBA bytes");
+
+/// A PNG that libpng reads a row at a time as eight-bit RGBA, without holding the whole picture as SDL_image does: a
+/// picture read from a smaller mipmap holds only a strip of its rows. libpng reports a failure by a long jump, which
+/// lands only in `Guarded`, past nothing that needs destroying.
+class PngRows {
+public:
+    explicit PngRows(std::string_view bytes) : unread(bytes) {
+        if (!png || !info)
+            throw std::runtime_error("Cannot decode the picture: out of memory");
+        png_set_read_fn(png, this, &ReadBytes);
+        Guarded([&] {
+            png_read_info(png, info);
+            size = {int(png_get_image_width(png, info)), int(png_get_image_height(png, info))};
+            isInterlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
+            // Palettes, low bit depths and a transparent colour to eight-bit channels with alpha.
+            png_set_expand(png);
+            png_set_strip_16(png);
+            png_set_gray_to_rgb(png);
+            png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+            png_read_update_info(png, info);
+            rowBytes = png_get_rowbytes(png, info);
+        });
+        if (rowBytes != std::size_t(size.x) * sizeof(Pixel))
+            throw std::runtime_error("Cannot decode the picture: its rows are not RGBA");
+    }
+
+    PixelSize Size() const { return size; }
+    /// An interlaced picture comes whole only after its last pass.
+    bool IsInterlaced() const { return isInterlaced; }
+
+    /// The next rows, as many as the strip holds, premultiplied.
+    void Read(Pixels& strip) {
+        Guarded([&] {
+            for (int row = 0; row < strip.size.y; ++row)
+                png_read_row(png, reinterpret_cast<png_bytep>(&strip.At(0, row)), nullptr);
+        });
+        Premultiply(strip);
+    }
+
+private:
+    template <class Step>
+    void Guarded(const Step& step) {
+        // Only trivially destroyed objects lie between the jump and the landing.
+        if (setjmp(png_jmpbuf(png)) != 0)
+            throw std::runtime_error("Cannot decode the picture: " + error);
+        step();
+    }
+
+    static void ReadBytes(png_structp png, png_bytep into, std::size_t count) {
+        auto& self = *static_cast<PngRows*>(png_get_io_ptr(png));
+        if (count > self.unread.size())
+            png_error(png, "it ends early");
+        std::ranges::copy(self.unread.substr(0, count), into);
+        self.unread.remove_prefix(count);
+    }
+    static void Fail(png_structp png, png_const_charp message) {
+        static_cast<PngRows*>(png_get_error_ptr(png))->error = message;
+        png_longjmp(png, 1);
+    }
+    static void Ignore(png_structp, png_const_charp) {}
+
+    /// Destroyed even when the constructor fails.
+    struct Reader {
+        explicit Reader(PngRows* self)
+            : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, self, &Fail, &Ignore)),
+              info(png ? png_create_info_struct(png) : nullptr) {}
+        ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
+        Reader(const Reader&) = delete;
+        Reader& operator=(const Reader&) = delete;
+
+        png_structp png;
+        png_infop info;
+    };
+
+    std::string_view unread;
+    std::string error;
+    Reader reader{this};
+    const png_structp png = reader.png;
+    const png_infop info = reader.info;
+    PixelSize size{};
+    bool isInterlaced = false;
+    std::size_t rowBytes = 0;
+};
 
 GlyphPicture CroppedToInk(const Pixels& line, PixelSize pen) {
     PixelSize min = line.size;
@@ -175,6 +265,11 @@ Pixels SdlDecoders::DecodePicture(std::string_view bytes, int halvings) const {
         throw std::runtime_error("The picture is neither a PNG nor a JPEG");
     if (size->x > LargestSide || size->y > LargestSide)
         throw std::runtime_error(fmt::format("The picture is too large: {} by {}", size->x, size->y));
+    if (bytes.starts_with(PngSignature)) {
+        PngRows png(bytes);
+        if (!png.IsInterlaced())
+            return Halved(png.Size(), halvings, [&](int, Pixels& strip) { png.Read(strip); });
+    }
     const Owned<SDL_RWops, SDL_RWclose> stream(
         Required(SDL_RWFromConstMem(bytes.data(), bytes.size()), "read a picture"));
     const auto load = bytes.starts_with(PngSignature) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;

@@ -308,9 +308,9 @@ TEST(Texture, APictureFromAFileIsDecodedOnlyFromTheMipmapThatItsDrawingSends) {
         QuadBatch batch;
         batch.Begin({1000, 1000});
         batch.Add(nullptr, Affine(), {{0, 0}, Vector2(256 / texels)}, Color(1, 1, 1, 1));
-        // What a worker decodes ahead holds until the upload: the mipmaps sent and none larger, besides the
-        // decoder's own picture while it reads it.
-        const std::size_t decoder = ColumnsBytesFrom(0) - ColumnsBytesFrom(1);
+        // What a worker decodes ahead holds until the upload: the mipmaps sent and none larger, besides the strip
+        // of the picture's rows that the decoder makes each row of the first from.
+        const std::size_t decoder = std::size_t(256) * (1 << first) * sizeof(Pixel);
         const std::size_t decoding = texture.Prefetch(batch.Vertices());
         EXPECT_LE(decoding, decoder + ColumnsBytesFrom(first) + 1) << texels;
         EXPECT_GT(decoding, decoder + ColumnsBytesFrom(first + 1)) << texels;
