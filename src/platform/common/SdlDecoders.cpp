@@ -72,7 +72,7 @@ static_assert(sizeof(Pixel) == 4, "a row of pixels is a row of RGBA bytes");
 
 /// A PNG that libpng reads a row at a time as eight-bit RGBA, without holding the whole picture as SDL_image does: a
 /// picture read from a smaller mipmap holds only a strip of its rows. libpng reports a failure by a long jump, which
-/// lands only in `Guarded`, past nothing that needs destroying.
+/// lands only in `Survives`.
 class PngRows {
 public:
     explicit PngRows(std::string_view bytes) : unread(bytes) {
@@ -111,10 +111,17 @@ public:
 private:
     template <class Step>
     void Guarded(const Step& step) {
-        // Only trivially destroyed objects lie between the jump and the landing.
-        if (setjmp(png_jmpbuf(png)) != 0)
+        if (!Survives(png, step))
             throw std::runtime_error("Cannot decode the picture: " + error);
+    }
+    /// Whether `step` ran to its end. The only landing of the jump: a function of its own, which holds nothing to
+    /// destroy, so that the jump crosses no cleanup of its callers'.
+    template <class Step>
+    [[gnu::noinline]] static bool Survives(png_structp png, const Step& step) {
+        if (setjmp(png_jmpbuf(png)) != 0)
+            return false;
         step();
+        return true;
     }
 
     static void ReadBytes(png_structp png, png_bytep into, std::size_t count) {
