@@ -1,5 +1,6 @@
 #include "platform/common/SdlDecoders.h"
 
+#include <array>
 #include <mutex>
 #include <unordered_map>
 
@@ -112,7 +113,7 @@ private:
     template <class Step>
     void Guarded(const Step& step) {
         if (!Survives(png, step))
-            throw std::runtime_error("Cannot decode the picture: " + error);
+            throw std::runtime_error(std::string("Cannot decode the picture: ") + error.data());
     }
     /// Whether `step` ran to its end. The only landing of the jump: a function of its own, which holds nothing to
     /// destroy, so that the jump crosses no cleanup of its callers'.
@@ -132,7 +133,9 @@ private:
         self.unread.remove_prefix(count);
     }
     static void Fail(png_structp png, png_const_charp message) {
-        static_cast<PngRows*>(png_get_error_ptr(png))->error = message;
+        // Kept without allocating: nothing may throw through libpng.
+        std::array<char, 160>& error = static_cast<PngRows*>(png_get_error_ptr(png))->error;
+        error[std::string_view(message).copy(error.data(), error.size() - 1)] = '\0';
         png_longjmp(png, 1);
     }
     static void Ignore(png_structp, png_const_charp) {}
@@ -151,7 +154,7 @@ private:
     };
 
     std::string_view unread;
-    std::string error;
+    std::array<char, 160> error{};
     Reader reader{this};
     const png_structp png = reader.png;
     const png_infop info = reader.info;
