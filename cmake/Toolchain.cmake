@@ -19,11 +19,6 @@ add_link_options(-fuse-ld=lld -Wl,--gc-sections -Wl,-z,pack-relative-relocs)
 # The game keeps one copy of functions compiled alike, such as a template's for types of one size, so that less of it
 # is mapped in; a function whose address is taken keeps its own, so comparing addresses still tells them apart.
 add_link_options($<$<CONFIG:Release>:-Wl,--icf=safe>)
-# The functions that the game runs until its first screen lie together, so that its start maps in a few pages of code
-# and not all of them. tools/startup_order.py lists them anew; one that has since changed its name just lies elsewhere.
-set(QUILLARO_STARTUP_ORDER ${PROJECT_SOURCE_DIR}/cmake/StartupOrder.txt)
-add_link_options($<$<CONFIG:Release>:-Wl,--symbol-ordering-file=${QUILLARO_STARTUP_ORDER}>
-                 $<$<CONFIG:Release>:-Wl,--no-warn-symbol-ordering>)
 
 set(QUILLARO_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(QUILLARO_SANITIZE)

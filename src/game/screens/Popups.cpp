@@ -9,24 +9,24 @@ namespace Quillaro {
 Task<> QuillaroBasePopupView::Open() {
     if (contentCanvasGroup)
         contentCanvasGroup->alpha = 0;
-    // The base lets the view take input as soon as it shows it; a popup takes none until it has popped in.
-    const Task<> shown = BaseView::Open();
-    ViewRoot()->blocksRaycasts = false;
-    co_await shown;
+    // However soon the base shows the view, it takes no input until it has popped in.
+    HoldInput(true);
+    co_await BaseView::Open();
     const Task<> poppedIn = Pop(0, 1);
     // Whoever waits for a pop-in goes on even when a pop-out cuts it short, which keeps the input off.
     co_await Settled(poppedIn);
     if (!poppedIn.IsFailed())
-        ViewRoot()->blocksRaycasts = true;
+        HoldInput(false);
 }
 
 Task<> QuillaroBasePopupView::Close() {
     if (!contentCanvasGroup)
         Log::Error("Content Canvas Group is NULL!");
-    ViewRoot()->blocksRaycasts = false;
+    HoldInput(true);
     ViewRoot()->alpha = 1;
     co_await Settled(Pop(1, 0));
     co_await BaseView::Close();
+    HoldInput(false);
 }
 
 Task<> QuillaroBasePopupView::Pop(float fromAlpha, float toAlpha) {

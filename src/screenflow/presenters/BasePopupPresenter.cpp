@@ -1,7 +1,6 @@
 #include "screenflow/presenters/BasePopupPresenter.h"
 
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "screenflow/manager/RootUICanvas.h"
@@ -28,11 +27,6 @@ private:
     static constexpr float fadeSeconds = 0.15f;
 
     bool IsPopupOpen() const { return popup && popup->GetScreenStatus() == ScreenStatus::Opened; }
-    /// A popup that takes no touches yet, as while it pops in, is not closed by one that misses it either.
-    bool IsTakingTouches() const {
-        const auto* group = popup->CurrentTransform()->TryGet<CanvasGroup>();
-        return !group || group->blocksRaycasts;
-    }
 
     void LateUpdate() override {
         const float step = Time::DeltaTime(TimeMode::Unscaled) / fadeSeconds;
@@ -42,8 +36,9 @@ private:
             Object().Destroy();
     }
 
+    /// A popup that takes no touches yet, as while it pops in, is not closed by one that misses it either.
     void OnPointerClick(const PointerEvent&) override {
-        if (IsPopupOpen() && IsTakingTouches() && popup->PopupInfo().IsCloseWhenTapOutside)
+        if (IsPopupOpen() && popup->ViewTakesInput() && popup->PopupInfo().IsCloseWhenTapOutside)
             popup->CloseView();
     }
 

@@ -26,6 +26,7 @@ public:
     Ref<SceneObject> CurrentTransform() const final { return viewObject; }
     int ViewSiblingIndex() const final { return viewObject->SiblingIndex(); }
     void SetViewSiblingIndex(int index) final { viewObject->SetSiblingIndex(index); }
+    bool ViewTakesInput() const { return screenView && screenView->TakesInput(); }
 
     Task<> OpenViewAsync() override;
     Task<> CloseViewAsync() override;

@@ -41,9 +41,18 @@ void BaseView::Hide() {
 }
 
 void BaseView::UpdateAlpha(float value) {
-    CanvasGroup& group = *ViewRoot();
-    group.alpha = value;
-    group.blocksRaycasts = value >= 1;
+    ViewRoot()->alpha = value;
+    isShown = value >= 1;
+    ApplyInput();
+}
+
+void BaseView::HoldInput(bool hold) {
+    isHoldingInput = hold;
+    ApplyInput();
+}
+
+void BaseView::ApplyInput() {
+    ViewRoot()->blocksRaycasts = TakesInput();
 }
 
 } // namespace Brevant

@@ -11,6 +11,8 @@ class BaseView : public Component, public IScreenView {
 public:
     RectTransform& GetRectTransform() const override { return RectTransform::Of(Object()); }
     bool IsReadyToUse() const override { return isReadyToUse; }
+    /// While it is fully shown and holds no input off. Its canvas group blocks raycasts exactly then.
+    bool TakesInput() const final { return isShown && !isHoldingInput; }
 
     Task<> Open() override;
     Task<> Close() override;
@@ -30,16 +32,21 @@ protected:
 
     /// The view catches touches only while it is fully shown.
     void UpdateAlpha(float value);
+    /// Keeps touches from the view, shown or not, until let go: a view that takes none while it animates in or out.
+    void HoldInput(bool hold);
 
 private:
     void Awake() final;
     void Start() final { StartEngineEvent(); }
     void OnDestroy() final;
+    void ApplyInput();
 
     /// Those of the view's own object unless set.
     Ref<CanvasGroup> viewRoot;
     Ref<UIScreenTransition> screenTransition;
     bool isReadyToUse = false;
+    bool isShown = false;
+    bool isHoldingInput = false;
 
     DESCRIBE(BaseView, (Component, IScreenView), viewRoot, screenTransition)
 };

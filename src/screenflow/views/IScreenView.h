@@ -14,6 +14,8 @@ class IScreenView : public IUIView {
 public:
     virtual RectTransform& GetRectTransform() const = 0;
     virtual bool IsReadyToUse() const = 0;
+    /// Whether touches reach the view now.
+    virtual bool TakesInput() const = 0;
 
     /// These two play the view's transition.
     virtual Task<> Open() = 0;

@@ -170,21 +170,46 @@ TEST(GameScreensTest, TheMusicRestartsOnlyWhenItsThemeChanges) {
     EXPECT_THAT(themes(), ElementsAre("BGM_Ingame", "BGM_Home"));
 }
 
+TEST(GameScreensTest, APopupTakesInputOnlyOnceItHasPoppedIn) {
+    GameApp game;
+    const auto& screen = Open<PlayScreenPresenter>(game);
+    const auto& settings = game.Get<KandrelSettingDataController>();
+    game.Click(screen.BtnSetting);
+    const auto& popup = game.WaitForScreen<SettingPopupPresenter>();
+    // Neither the switch nor the backdrop takes a touch while it pops in, whichever frame the view is shown in.
+    const Vector2 sound = RectTransform::Of(popup.BtnSound->Object()).ScreenRect().Center();
+    int taps = 0;
+    for (; popup.contentCanvasGroup->alpha < 1; ++taps) {
+        EXPECT_FALSE(popup.TakesInput());
+        EXPECT_FALSE(CanTap(popup.BtnSound->Button()));
+        game.Tap(sound);
+    }
+    EXPECT_GT(taps, 3);
+    EXPECT_TRUE(settings.IsSoundOn());
+    EXPECT_TRUE(game.Screen<SettingPopupPresenter>()) << "a touch on it counted as one outside";
+    EXPECT_TRUE(popup.TakesInput());
+    EXPECT_TRUE(CanTap(popup.BtnSound->Button()));
+
+    game.Click(popup.BtnClose);
+    EXPECT_FALSE(popup.TakesInput()) << "while it pops out";
+    EXPECT_FALSE(CanTap(popup.BtnClose));
+    game.WaitForScreen<PlayScreenPresenter>();
+    EXPECT_FALSE(popup.TakesInput());
+
+    // Closed by a screen that replaces it while it pops in, it takes none when its pop-in would have ended.
+    game.Click(screen.BtnSetting);
+    game.RunFor(0.1);
+    Open<NothingScreenPresenter>(game);
+    game.RunFor(1);
+    EXPECT_FALSE(popup.TakesInput());
+}
+
 TEST(GameScreensTest, SettingsFlipTheSwitchesAndCloseInEveryWay) {
     GameApp game;
     const auto& screen = Open<PlayScreenPresenter>(game);
     const auto& settings = game.Get<KandrelSettingDataController>();
     game.Click(screen.BtnSetting);
     const auto& popup = game.WaitForScreen<SettingPopupPresenter>();
-    // Neither the switch nor the backdrop takes a touch while it pops in.
-    const Vector2 sound = RectTransform::Of(popup.BtnSound->Object()).ScreenRect().Center();
-    int taps = 0;
-    for (; popup.contentCanvasGroup->alpha < 1; ++taps)
-        game.Tap(sound);
-    EXPECT_GT(taps, 3);
-    EXPECT_TRUE(settings.IsSoundOn());
-    EXPECT_TRUE(game.Screen<SettingPopupPresenter>()) << "a touch on it counted as one outside";
-
     game.Click(popup.BtnSound->Button());
     EXPECT_FALSE(settings.IsSoundOn());
     EXPECT_TRUE(popup.BtnSound->offObj->IsActiveSelf() && !popup.BtnSound->onObj->IsActiveSelf());
