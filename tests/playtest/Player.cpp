@@ -122,14 +122,18 @@ void Player::Move(bool mayLeaveNow) {
 
 /// Deals with whatever covers the game; false when nothing does.
 bool Player::ClearAway() {
+    const auto notice = Find<Kandrel::NoticeBoard>(&Kandrel::NoticeBoard::IsShowing);
+    if (!notice)
+        isNoticeReported = false;
     if (const auto card = Find<Platform::PlaceholderCard>(&Platform::PlaceholderCard::fullScreen)) {
         table.Shoot(card->Object().name);
         table.Wait(card->rewardSeconds + 0.2);
         Click(card->close);
         return true;
     }
-    if (const auto notice = Find<Kandrel::NoticeBoard>(&Kandrel::NoticeBoard::IsShowing)) {
-        Report(fmt::format("told: {}", notice->txtNotice->text));
+    if (notice) {
+        if (!std::exchange(isNoticeReported, true))
+            Report(fmt::format("told: {}", notice->txtNotice->text));
         table.Shoot("notice");
         table.Wait(1);
         Click(notice->btnOk);

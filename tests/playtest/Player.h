@@ -67,6 +67,8 @@ private:
     Visit visit;
     /// She reads the diary from its last page to its first once, when the game has started.
     bool hasReadDiary = false;
+    /// The notice on the board has been reported, though an ad that came over it may have kept her from closing it.
+    bool isNoticeReported = false;
     bool mayLeave = false;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/ui/EventSystem.h"
 #include "game/characters/FaceLayers.h"
 #include "game/screens/HomeScreen.h"
+#include "game/screens/PlainScreens.h"
+#include "game/screens/WinScreen.h"
 #include "game/states/BoyStates.h"
 #include "game/states/GameStateController.h"
 #include "game/states/LevelStates.h"
@@ -70,9 +72,12 @@ Phase CurrentPhase() {
         return Phase::BoyDressUp;
     if (flow->IsIn<WinGameState>())
         return Phase::Win;
-    // The last state stays current on the home screen; the level's places are stored from the win until it is passed.
-    const bool isPassed = !Service<UserData>().DollPosition.contains(CurrentLevel());
-    return flow->IsIn<EndGameState>() && !isPassed ? Phase::Pasting : Phase::Home;
+    // The last state stays current on the home screen, which opens once the diary is written: until then the win's
+    // screen, the empty one or none is on top. The stored places tell nothing, since those of later levels stay stored
+    // when the progress was lost and begun again.
+    const Ref<IScreenPresenter> top = Service<ScreenHandler>().CurrentActiveScreen();
+    const bool isWriting = !top || top.As<WinScreenPresenter>() || top.As<NothingScreenPresenter>();
+    return flow->IsIn<EndGameState>() && isWriting ? Phase::Pasting : Phase::Home;
 }
 
 std::string CurrentStateName() {

@@ -8,6 +8,7 @@ import os
 import random
 import re
 import shlex
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -171,6 +172,27 @@ def disk(arguments):
     return " and ".join(troubles)
 
 
+def records(arguments):
+    """A record of the save that no longer reads is told once and begun afresh, and the game plays on past it."""
+    with tempfile.TemporaryDirectory() as folder:
+        coins = play(arguments.program, data_dir=folder, levels=3).succeeded()["coins"]
+        database = sqlite3.connect(Path(folder) / "prefs.db")
+        with database:
+            database.execute("UPDATE prefs SET value = substr(value, 1, 30) WHERE key = 'LD-KandrelUserLevelData'")
+        database.close()
+        run = play(arguments.program, data_dir=folder, levels=1)
+        errors = re.findall(r"^error: (.*)$", run.output, re.MULTILINE)
+        require(run.status == 1 and errors == ["Failed to load data LD-KandrelUserLevelData"],
+                f"the level record cut short was reported as {errors}:\n{run.output}")
+        require(1 in run.passed and "stuck" not in run.output, f"the damaged record stopped the game:\n{run.output}")
+        told = re.findall(r"^told: (.*)$", run.output, re.MULTILINE)
+        require(len(told) == 1 and "damaged" in told[0], f"the level record cut short was told as {told}")
+        require(re.search(r"^starts at level 1 ", run.output, re.MULTILINE), "the level record was not begun afresh")
+        expected = (1, coins + COINS_FOR_A_LEVEL)
+        require(relaunch(arguments.program, folder, run.looks) == expected, f"the level after did not keep {expected}")
+    return "a level record cut short"
+
+
 def growth(arguments):
     """From level 12 to level 60 the game gains no live objects and less than 5 MiB."""
     run = play(arguments.program, levels=60)
@@ -183,7 +205,7 @@ def growth(arguments):
 
 
 def main():
-    campaigns = {campaign.__name__: campaign for campaign in (diary, monkey, kill, disk, growth)}
+    campaigns = {campaign.__name__: campaign for campaign in (diary, monkey, kill, disk, records, growth)}
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter,
                                      epilog="\n".join(f"{name:8}{run.__doc__}" for name, run in campaigns.items()))
     parser.add_argument("program", help="the playtest, such as build/release/bin/playtest")

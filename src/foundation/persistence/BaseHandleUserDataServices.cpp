@@ -23,17 +23,24 @@ Task<std::vector<Boxed>> BaseHandleUserDataServices::Load(std::vector<const Type
     const std::vector<std::string> texts = co_await LoadJsons(keys);
 
     std::vector<Boxed> records;
+    std::vector<StoredText> damaged;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (!userDataCache.contains(keys[i])) {
-            userDataCache.emplace(keys[i], MakeRecord(*types[i], {keys[i], texts.at(i)}));
+            userDataCache.emplace(keys[i], MakeRecord(*types[i], {keys[i], texts.at(i)}, damaged));
             logService.LogWithColor("Loaded " + keys[i], LogColors::Green);
         }
         records.push_back(userDataCache.at(keys[i]));
     }
+    if (!damaged.empty()) {
+        TellDamaged();
+        // The next save overwrites the keys, and the texts may be the player's only copy of their progress.
+        SaveJsons(std::move(damaged));
+    }
     co_return records;
 }
 
-Boxed BaseHandleUserDataServices::MakeRecord(const TypeInfo& type, const StoredText& stored) {
+Boxed BaseHandleUserDataServices::MakeRecord(const TypeInfo& type, const StoredText& stored,
+                                             std::vector<StoredText>& damaged) {
     if (!stored.json.empty()) {
         try {
             if (stored.json.size() > MaxRecordBytes)
@@ -46,8 +53,7 @@ Boxed BaseHandleUserDataServices::MakeRecord(const TypeInfo& type, const StoredT
         } catch (const std::exception& error) {
             logService.Error("Failed to load data " + stored.key);
             logService.Warning(error.what());
-            // The next save overwrites the key, and the text may be the player's only copy of their progress.
-            SaveJsons({{stored.key + std::string(DamagedSuffix), stored.json}});
+            damaged.push_back({stored.key + std::string(DamagedSuffix), stored.json});
         }
     }
     Boxed fresh = type.Create();

@@ -36,9 +36,12 @@ protected:
     virtual Task<> SaveJsons(std::vector<StoredText> values) = 0;
     /// In the order of `keys`; empty for a key with no entry.
     virtual Task<std::vector<std::string>> LoadJsons(std::vector<std::string> keys) = 0;
+    /// Tells the player that records of hers could not be read and start again.
+    virtual void TellDamaged() = 0;
 
 private:
-    Boxed MakeRecord(const TypeInfo& type, const StoredText& stored);
+    /// A fresh record where the stored text gives none; a text that was there then goes into `damaged`.
+    Boxed MakeRecord(const TypeInfo& type, const StoredText& stored, std::vector<StoredText>& damaged);
 
     ILogService& logService;
     OrderedMap<std::string, Boxed> userDataCache;

@@ -26,6 +26,11 @@ private:
         co_return texts;
     }
 
+    void TellDamaged() override {
+        preferences.notices.push_back({"A part of your saved game was damaged and could not be read, so that part "
+                                       "starts again. The rest is safe."});
+    }
+
     Preferences& preferences = CurrentDevice().preferences;
 
     DESCRIBE(HandleLocalUserDataServices, (BaseHandleUserDataServices))

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <set>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -113,7 +114,14 @@ bool IsFaultOfTheFile(const SQLite::Exception& error) {
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
 }
 
-std::string ForPlayer(const SQLite::Exception& error) {
+/// The store's handle is read-only when the file could not be opened for writing. Unless the folder cannot be written
+/// either, it is then the file that is at fault.
+bool IsFaultOfTheFileItself(SQLite::Database& database) {
+    return sqlite3_db_readonly(database.getHandle(), "main") == 1 &&
+           access(fs::path(database.getFilename()).parent_path().c_str(), W_OK) == 0;
+}
+
+std::string ForPlayer(const SQLite::Exception& error, SQLite::Database& database) {
     switch (error.getErrorCode()) {
     case SQLITE_FULL:
         return "Your game cannot be saved: the disk is full. Ask a grown-up to make some room. The game will try "
@@ -122,62 +130,105 @@ std::string ForPlayer(const SQLite::Exception& error) {
     case SQLITE_LOCKED:
         return "Your game cannot be saved: another program is using it. The game will try again.";
     default:
+        if (IsFaultOfTheFileItself(database))
+            return "Your game cannot be saved: its file cannot be written. Ask a grown-up for help. The game will try "
+                   "again.";
         return "Your game cannot be saved: its folder cannot be written. Ask a grown-up for help. The game will try "
                "again.";
     }
 }
 
+/// Under a name of its own beside the file, by a second link to it, so that the file stays where it is until its
+/// mended copy takes its place. A salvage cut short may have linked it aside already.
 fs::path SetAside(const fs::path& file) {
-    std::string name;
-    int number = 0;
-    do
-        name = fmt::format("{}.unreadable-{}", file.string(), ++number);
-    while (fs::exists(name));
-    fs::rename(file, name);
-    if (const std::string journal = file.string() + "-journal"; fs::exists(journal))
-        fs::rename(journal, name + "-journal");
+    fs::path name;
+    for (int number = 1;; ++number) {
+        name = fmt::format("{}.unreadable-{}", file.string(), number);
+        if (!fs::exists(name)) {
+            fs::create_hard_link(file, name);
+            break;
+        }
+        if (fs::equivalent(file, name))
+            break;
+    }
+    // Left beside the mended copy, it would be taken for that one's own and played back into it.
+    if (const fs::path journal = file.string() + "-journal"; fs::exists(journal))
+        fs::rename(journal, name.string() + "-journal");
     return name;
 }
 
-/// Every row that still reads, in order until the first that does not. The table's own pages hold them all, so a
-/// damaged index costs nothing.
+/// Every row that still reads. Each row is read on its own, so a spoilt page costs only the rows that it holds. The
+/// rows are found through the table and through the index of keys, so a damaged one of the two costs nothing.
 std::pair<Preferences::Values, bool> ReadWhatReads(const fs::path& file) {
     Preferences::Values values;
+    bool isFound = false;
+    bool isWhole = true;
+    const auto warn = [&](const SQLite::Exception& error) {
+        Log::Warning(fmt::format("Part of {} cannot be read: {}", file.string(), error.what()));
+    };
     try {
         SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
-        for (SQLite::Statement rows(database, "SELECT key, value FROM prefs"); rows.executeStep();)
-            values.emplace(rows.getColumn(0).getString(), rows.getColumn(1).getString());
-        return {std::move(values), true};
+        std::set<std::int64_t> rows;
+        for (const char* listing :
+             {"SELECT rowid FROM prefs NOT INDEXED", "SELECT rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1"}) {
+            try {
+                for (SQLite::Statement found(database, listing); found.executeStep();)
+                    rows.insert(found.getColumn(0).getInt64());
+                isFound = true;
+            } catch (const SQLite::Exception& error) {
+                warn(error);
+            }
+        }
+        SQLite::Statement row(database, "SELECT key, value FROM prefs WHERE rowid = ?");
+        for (const std::int64_t each : rows) {
+            try {
+                // Which would throw again what the last row failed with.
+                row.tryReset();
+                row.bind(1, each);
+                // A row that a damaged index names and the table has not is no row at all.
+                if (row.executeStep())
+                    values.emplace(row.getColumn(0).getString(), row.getColumn(1).getString());
+            } catch (const SQLite::Exception& error) {
+                warn(error);
+                isWhole = false;
+            }
+        }
     } catch (const SQLite::Exception& error) {
-        Log::Warning(fmt::format("Part of {} cannot be read: {}", file.string(), error.what()));
-        return {std::move(values), false};
+        warn(error);
+        isWhole = false;
     }
+    return {std::move(values), isFound && isWhole};
 }
 
-/// The rows go into a fresh file beside the damaged one, which is set aside only once they are all there: a mend that
-/// fails leaves both as they were, and the next start finds the damage again.
+/// The rows go into a fresh file beside the damaged one, which is linked aside once they are all there, and the fresh
+/// one then takes its place in one step. Cut short anywhere, it leaves the damaged file or its mended copy in place,
+/// and the next start finds the damage again or plays on.
 Opened Salvage(const fs::path& file, const SQLite::Exception& damage) {
     auto [values, isWhole] = ReadWhatReads(file);
     const fs::path mended = file.string() + ".mended";
+    fs::path aside;
     try {
         fs::remove(mended);
-        Opened fresh = Open(mended);
-        SQLite::Transaction transaction(fresh.database);
-        SQLite::Statement insert(fresh.database, "INSERT INTO prefs(key, value) VALUES(?, ?)");
-        for (const auto& [key, value] : values) {
-            insert.bind(1, key);
-            insert.bind(2, value);
-            insert.exec();
-            insert.reset();
+        fs::remove(mended.string() + "-journal");
+        {
+            Opened fresh = Open(mended);
+            SQLite::Transaction transaction(fresh.database);
+            SQLite::Statement insert(fresh.database, "INSERT INTO prefs(key, value) VALUES(?, ?)");
+            for (const auto& [key, value] : values) {
+                insert.bind(1, key);
+                insert.bind(2, value);
+                insert.exec();
+                insert.reset();
+            }
+            transaction.commit();
         }
-        transaction.commit();
+        aside = SetAside(file);
+        fs::rename(mended, file);
     } catch (const std::exception& failure) {
         std::error_code ignored;
         fs::remove(mended, ignored);
         throw Failure(fmt::format("Cannot mend {}: {}", file.string(), failure.what()), std::string(cannotOpen));
     }
-    const fs::path aside = SetAside(file);
-    fs::rename(mended, file);
     Opened opened = Open(file);
     Log::Warning(fmt::format("The saved game was damaged ({}). It is kept as {}; {} of its entries were saved{}.",
                              damage.what(), aside.string(), values.size(), isWhole ? ", which is all" : ""));
@@ -211,6 +262,9 @@ public:
 private:
     void Store(const Changes& changes) override {
         try {
+            // SQLite keeps the handle read-only that it opened so when the file could not be written, even once it can.
+            if (sqlite3_db_readonly(database.getHandle(), "main") == 1)
+                database = Connect(database.getFilename());
             SQLite::Transaction transaction(database);
             for (const auto& [key, value] : changes) {
                 SQLite::Statement statement(database, value ? "REPLACE INTO prefs(key, value) VALUES(?, ?)"
@@ -222,13 +276,20 @@ private:
             }
             transaction.commit();
         } catch (const SQLite::Exception& error) {
-            throw Failure(fmt::format("Cannot save to {}: {}", database.getFilename(), error.what()), ForPlayer(error));
+            throw Failure(fmt::format("Cannot save to {}: {}", database.getFilename(), error.what()),
+                          ForPlayer(error, database));
         }
     }
 
     FolderLock lock;
     SQLite::Database database;
 };
+
+std::unique_ptr<Preferences> Refused(std::string_view details, std::string forPlayer) {
+    Log::Error(details);
+    return std::make_unique<Preferences>(Preferences::Values{},
+                                         std::vector<Notice>{{std::move(forPlayer), /*isRefusal=*/true}});
+}
 
 } // namespace
 
@@ -237,9 +298,10 @@ std::unique_ptr<Preferences> OpenSqlitePreferences(const fs::path& dataFolder) {
         FolderLock lock(dataFolder);
         return std::make_unique<SqlitePreferences>(std::move(lock), OpenOrSalvage(dataFolder / "prefs.db"));
     } catch (const Failure& refusal) {
-        Log::Error(refusal.what());
-        return std::make_unique<Preferences>(Preferences::Values{},
-                                             std::vector<Notice>{{refusal.forPlayer, /*isRefusal=*/true}});
+        return Refused(refusal.what(), refusal.forPlayer);
+    } catch (const std::exception& error) {
+        return Refused(fmt::format("Cannot open the saved game in {}: {}", dataFolder.string(), error.what()),
+                       std::string(cannotOpen));
     }
 }
 

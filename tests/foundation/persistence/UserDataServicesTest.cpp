@@ -71,6 +71,7 @@ TEST(UserDataServices, RecordsSurviveARelaunchAfterAPauseOrAQuit) {
         EXPECT_EQ(Load<Wallet>(app)->Coins, 7);
         EXPECT_TRUE(std::dynamic_pointer_cast<Cat>(Load<Wallet>(app)->Friend));
         EXPECT_EQ(Load<SoundSetting>(app)->MusicValue.Value(), 0);
+        EXPECT_TRUE(app.machine.preferences->notices.empty());
     }
 }
 
@@ -92,6 +93,9 @@ TEST(UserDataServices, ADamagedRecordIsSetAsideAndTheOthersLoad) {
         EXPECT_EQ(records[0].As<Wallet>()->Coins, 50);
         EXPECT_EQ(records[1].As<SoundSetting>()->SoundValue.Value(), 0.5f);
         EXPECT_EQ(store->Committed().at("LD-Wallet.damaged"), text);
+        ASSERT_EQ(store->notices.size(), 1u);
+        EXPECT_THAT(store->notices[0].text, testing::HasSubstr("could not be read"));
+        EXPECT_FALSE(store->IsRefused());
         if (text == tooLarge)
             EXPECT_EQ(app.log.Count("The stored LD-Wallet holds"), 1);
     }

@@ -94,8 +94,8 @@ TEST_F(Progress, SettingsFeaturesAndTheSessionCountSurviveARelaunch) {
 }
 
 TEST_F(Progress, ADamagedRecordKeepsItsDefaultsWhileTheOthersLoad) {
-    for (const std::string levels :
-         {R"({"CurrentLevel":7,"LevelToLevelData":"torn"})", R"({"CurrentLevel":0})", R"({"CurrentLevel":-1})"}) {
+    for (const std::string levels : {R"({"CurrentLevel":7,"LevelToLevelData":"torn"})", R"({"CurrentLevel":7,"LevelTo)",
+                                     R"({"CurrentLevel":0})", R"({"CurrentLevel":-1})"}) {
         SCOPED_TRACE(levels);
         app.reset();
         settings.preferences = std::make_shared<Preferences>(Preferences::Values{
@@ -106,6 +106,8 @@ TEST_F(Progress, ADamagedRecordKeepsItsDefaultsWhileTheOthersLoad) {
         EXPECT_EQ(Levels().CurrentLevel(), 1);
         EXPECT_EQ(Get<KandrelGameSessionDataController>().OpenTime(), 5);
         EXPECT_EQ(settings.preferences->Committed().at("LD-KandrelUserLevelData.damaged"), levels);
+        ASSERT_EQ(settings.preferences->notices.size(), 1u);
+        EXPECT_THAT(settings.preferences->notices[0].text, testing::HasSubstr("damaged"));
     }
 }
 
