@@ -145,7 +145,13 @@ fs::path SetAside(const fs::path& file) {
     for (int number = 1;; ++number) {
         name = fmt::format("{}.unreadable-{}", file.string(), number);
         if (!fs::exists(name)) {
-            fs::create_hard_link(file, name);
+            std::error_code error;
+            fs::create_hard_link(file, name, error);
+            // A filesystem without hard links gets a copy, which leaves the file in place just as well.
+            if (error == std::errc::operation_not_permitted || error == std::errc::operation_not_supported)
+                fs::copy_file(file, name);
+            else if (error)
+                throw fs::filesystem_error("Cannot set the saved game aside", file, name, error);
             break;
         }
         if (fs::equivalent(file, name))

@@ -264,6 +264,25 @@ TEST_F(Store, ASalvageThatAFolderRefusesLeavesTheFileAsItIsAndSaysSo) {
     }
 }
 
+TEST_F(Store, ASalvageOnAFilesystemWithoutHardLinksKeepsACopyAside) {
+    Save(saved);
+    const std::string damaged = SpoiltAlbum(Files::Read(folder.Path() / "prefs.db"));
+    folder.Write("prefs.db", damaged);
+#ifdef SYS_link
+    const std::vector<long> links = {SYS_link, SYS_linkat};
+#else
+    const std::vector<long> links = {SYS_linkat};
+#endif
+    InAChild(
+        [&] {
+            Filter(links, SECCOMP_RET_ERRNO | EPERM);
+            return !Open()->IsRefused();
+        },
+        /*asAnotherUser=*/false);
+    EXPECT_EQ(Open()->Committed(), salvaged);
+    EXPECT_TRUE(Files::Read(folder.Path() / "prefs.db.unreadable-1") == damaged);
+}
+
 TEST_F(Store, ASaveThatAFileRefusedIsSavedOnceTheFileCanBeWritten) {
     using std::filesystem::perms;
     permissions(folder.Path(), perms::all);
