@@ -114,6 +114,38 @@ TEST(MakeUp, WhatIsStoredIsWhatTheFaceShowsWhateverTheOrderOfStrokesAndSponge) {
     }
 }
 
+/// Frame by frame from the drop on: a stroke under way when the sponge came is never seen, nor stored.
+TEST(MakeUp, WipedMakeUpNeverShowsAgain) {
+    const std::vector<std::tuple<const char*, const char*, bool, std::function<void(MakeUpApp&)>>> strokes{
+        {"a brush stroke", "EyeLiner", false,
+         [](MakeUpApp& app) {
+             app.TapColor<EyeLiner>(3);
+             app.DragTo<BrushController>(face);
+         }},
+        {"a lipstick stroke", "Lips", true, [](MakeUpApp& app) { app.DragTo(face, app.TapColor<LipstickDrag>(4)); }},
+    };
+    for (const auto& [stroke, layer, isOverleaf, apply] : strokes) {
+        SCOPED_TRACE(stroke);
+        MakeUpApp app;
+        app.Apply<FaceCreamDrag>();
+        if (isOverleaf)
+            app.TurnPage();
+        apply(app);
+        app.RunFor(0.2);
+        app.DragTo<MakeUpCleanerDrag>(face);
+        for (int frame = 0; frame < 300; ++frame) {
+            app.Step();
+            ASSERT_FALSE(app.Layer(layer).IsRunning()) << "shown " << frame << " frames after the sponge was dropped";
+        }
+        EXPECT_EQ(app.Stored(ItemType::EyeLiner).value_or(""), "");
+        EXPECT_EQ(app.Stored(ItemType::Lipstick).value_or(""), "");
+        // Once the sponge is done, a stroke shows again.
+        apply(app);
+        app.RunFor(4);
+        EXPECT_TRUE(app.Layer(layer).IsRunning());
+    }
+}
+
 TEST(MakeUp, ABrushInTheHandHoldsThePageAndLosesItsColourWhenDropped) {
     MakeUpApp app;
     app.Apply<FaceCreamDrag>();
