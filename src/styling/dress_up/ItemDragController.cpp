@@ -95,7 +95,6 @@ Task<> ItemDragController::Fetch(Scope&) {
     Object().GetOrAdd<SortingGroup>().sortingOrder = carriedSortingOrder;
     startPos = Object().Position();
     isOverStart = false;
-    gameLevelData->IsDragItem = true;
     const Task<> flight = hand->MoveToElement(startPos);
     if (!dataConfig->IsLandscape)
         LeanCamera(pick);
