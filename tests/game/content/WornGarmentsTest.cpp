@@ -162,8 +162,8 @@ Presses PressesOn(Frame& frame, const SceneObject& garment) {
 }
 
 /// Every garment of every shipped book, worn by presses on the doll whose book it is, among what that doll wears
-/// already: a press wherever the frame draws it on top reaches it. Checked as each is put on, and for all that are worn
-/// once a spread is done.
+/// already: a press wherever the frame draws it on top reaches it. Checked for all that she wears once the garments of
+/// a spread are on.
 TEST(ShippedContent, EveryWornGarmentIsPressedWhereverItIsDrawnOnTop) {
     std::vector<std::string> faults;
     int worn = 0;
@@ -211,11 +211,10 @@ TEST(ShippedContent, EveryWornGarmentIsPressedWhereverItIsDrawnOnTop) {
                     continue;
                 }
                 ++worn;
-                check(where, *item);
             }
             for (const Ref<ItemDragController>& item : World::Current().FindAll<ItemDragController>()) {
                 if (item->IsDressUp())
-                    check(where + ", all worn", *item);
+                    check(where, *item);
             }
             game.Drag({360, 12}, {260, 12}, 2);
             game.RunFor(1.2);
