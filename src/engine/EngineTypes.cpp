@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/SpriteCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Label.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,7 +21,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<ObjectTemplate>();
     types.Add<Curve, Keyframes, AnimationClip, Animation, Skeleton, Animator>();
     types.Add<Timeline, TimelinePlayer, GroupTrack, AnimationTrack, ActivationTrack, SoundTrack>();
-    types.Add<Camera, SortingGroup, SpriteRenderer, Label, BoxCollider2D, EdgeCollider2D, AudioSource>();
+    types.Add<Camera, SortingGroup, SpriteRenderer, Label, BoxCollider2D, EdgeCollider2D, SpriteCollider2D,
+              AudioSource>();
     RegisterUiTypes(types);
 }
 

@@ -106,9 +106,14 @@ Vector2 ToScreen(Vector2 world) {
 }
 
 std::optional<Vector2> FindReach(const SceneObject& object, const std::function<bool(const SceneObject&)>& isRival) {
-    const auto* collider = object.TryGet<Collider2D>();
-    if (!collider || !collider->IsRunning())
+    // A garment is pressed by its rectangle in the book and by its pictures once worn.
+    const auto isRunningCollider = [](const std::shared_ptr<Component>& component) {
+        return component->IsRunning() && Cast<Collider2D>(component.get());
+    };
+    const auto found = std::ranges::find_if(object.Components(), isRunningCollider);
+    if (found == object.Components().end())
         return std::nullopt;
+    const auto* collider = Cast<Collider2D>(found->get());
     return FindPoint({ToScreen(collider->Bounds().min), ToScreen(collider->Bounds().max)}, [&](Vector2 world) {
         std::array<RaycastHit2D, 16> hits;
         for (const RaycastHit2D& hit : std::span(hits).first(Physics2D::Current().Raycast(world, {}, hits))) {

@@ -36,10 +36,7 @@ struct StylingApp : Testing::GameApp {
 
     /// Along the bottom edge, where there is never anything to hit.
     void Swipe(float pixels) { Drag({360, 12}, {360 + pixels, 12}, 2); }
-    /// The first swipe after a drag is swallowed.
     void TurnPage(float pixels = -100) {
-        if (Level().IsDragItem)
-            Swipe(pixels);
         Swipe(pixels);
         RunFor(1.2);
     }

@@ -50,8 +50,7 @@ void BoxCollider2D::FitSprite(bool withLayers) {
     offset = bounds.Center();
 }
 
-std::optional<float> BoxCollider2D::CastLocally(Vector2 origin, Vector2 direction) const {
-    const Rect box = LocalBounds();
+std::optional<std::pair<float, float>> Crossing(const Rect& box, Vector2 origin, Vector2 direction) {
     float entry = 0;
     float exit = INFINITY;
     for (int axis = 0; axis < 2; ++axis) {
@@ -64,7 +63,12 @@ std::optional<float> BoxCollider2D::CastLocally(Vector2 origin, Vector2 directio
             return std::nullopt;
         }
     }
-    return entry <= exit ? std::optional(entry) : std::nullopt;
+    return entry <= exit ? std::optional(std::pair(entry, exit)) : std::nullopt;
+}
+
+std::optional<float> BoxCollider2D::CastLocally(Vector2 origin, Vector2 direction) const {
+    const auto crossing = Crossing(LocalBounds(), origin, direction);
+    return crossing ? std::optional(crossing->first) : std::nullopt;
 }
 
 } // namespace Engine

@@ -27,6 +27,10 @@ public:
     virtual void OnCollisionExit2D(Collider2D& other) = 0;
 };
 
+/// How many times `direction` from `origin` the ray enters and leaves `rect`, from 0 when it starts inside; none when
+/// it misses. A zero direction tests the point.
+std::optional<std::pair<float, float>> Crossing(const Rect& rect, Vector2 origin, Vector2 direction);
+
 /// A shape that points and rays can hit while the component is running.
 class Collider2D : public Component {
 public:

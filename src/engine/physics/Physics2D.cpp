@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/SpriteCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -17,10 +19,16 @@ int Physics2D::Raycast(Vector2 origin, Vector2 direction, std::span<RaycastHit2D
         return std::tie(a.distance, b.order.levels, b.sequence) < std::tie(b.distance, a.order.levels, a.sequence);
     });
 
-    const std::size_t count = std::min(hits.size(), candidates.size());
-    for (std::size_t i = 0; i < count; ++i)
-        hits[i] = {candidates[i].collider, origin + ray.direction * candidates[i].distance, candidates[i].distance};
-    return count;
+    // A collider shaped by its pictures may be hit through several of them: the first hit stands for it.
+    std::size_t count = 0;
+    for (const Candidate& candidate : candidates) {
+        if (count == hits.size())
+            break;
+        const auto isKnown = [&](const RaycastHit2D& hit) { return hit.collider.TryGet() == candidate.collider; };
+        if (std::ranges::none_of(hits.first(count), isKnown))
+            hits[count++] = {candidate.collider, origin + ray.direction * candidate.distance, candidate.distance};
+    }
+    return static_cast<int>(count);
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance) {
@@ -36,8 +44,10 @@ Physics2D::DrawOrder Physics2D::DrawOrder::Within(Sortable::Rank rank, int seque
     return inner;
 }
 
-/// An object that draws nothing counts as lying on the nearest one above it that does: `rank` is that one's.
-void Physics2D::Collect(const SceneObject& object, const Ray& ray, DrawOrder groups, Sortable::Rank rank) {
+/// An object that draws nothing counts as lying on the nearest one above it that does: `rank` is that one's. A collider
+/// shaped by pictures is hit through each of them in its turn, on its object and on those of its children.
+void Physics2D::Collect(const SceneObject& object, const Ray& ray, DrawOrder groups, Sortable::Rank rank,
+                        SpriteCollider2D* parentShape) {
     const int sequence = nextSequence++;
     if (const auto* group = object.TryGet<SortingGroup>(); group && group->IsRunning()) {
         groups = groups.Within(group->SortingRank(), sequence);
@@ -46,15 +56,28 @@ void Physics2D::Collect(const SceneObject& object, const Ray& ray, DrawOrder gro
     if (const auto* renderer = object.TryGet<Renderer>())
         rank = renderer->SortingRank();
 
+    SpriteCollider2D* shape = nullptr;
     for (const auto& component : object.Components()) {
         auto* collider = component->IsRunning() ? Cast<Collider2D>(component.get()) : nullptr;
+        if (auto* shaped = Cast<SpriteCollider2D>(collider)) {
+            shape = shaped;
+            continue;
+        }
         const std::optional<float> distance = collider ? collider->Cast(ray.origin, ray.direction) : std::nullopt;
         if (distance && *distance <= ray.length)
             candidates.push_back({collider, *distance, groups.Within(rank, sequence), nextSequence++});
     }
+    if (const auto* layer = object.TryGet<SpriteRenderer>(); layer && layer->IsRunning()) {
+        for (SpriteCollider2D* owner : {shape, parentShape}) {
+            const std::optional<float> distance =
+                owner ? owner->CastLayer(*layer, ray.origin, ray.direction) : std::nullopt;
+            if (distance && *distance <= ray.length)
+                candidates.push_back({owner, *distance, groups.Within(rank, sequence), nextSequence++});
+        }
+    }
     for (const auto& child : object.Children()) {
         if (child->IsActiveInHierarchy())
-            Collect(*child, ray, groups, rank);
+            Collect(*child, ray, groups, rank, shape);
     }
 }
 

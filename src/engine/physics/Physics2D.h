@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class SpriteCollider2D;
+
 struct RaycastHit2D {
     explicit operator bool() const { return static_cast<bool>(collider); }
 
@@ -21,8 +23,8 @@ class Physics2D : public Ambient<Physics2D> {
 public:
     Physics2D() { candidates.reserve(64); }
 
-    /// Fills `hits` and returns how many it wrote, without allocating. A zero `direction` tests the point. The nearest
-    /// comes first, and of equally near ones that which is drawn on top.
+    /// Fills `hits` and returns how many it wrote, each collider once, without allocating. A zero `direction` tests the
+    /// point. The nearest comes first, and of equally near ones that which is drawn on top.
     int Raycast(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> hits, float maxDistance = INFINITY);
     /// The first hit, which tests false when there is none.
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction = {}, float maxDistance = INFINITY);
@@ -53,7 +55,8 @@ private:
         int sequence;
     };
 
-    void Collect(const SceneObject& object, const Ray& ray, DrawOrder groups, Sortable::Rank rank);
+    void Collect(const SceneObject& object, const Ray& ray, DrawOrder groups, Sortable::Rank rank,
+                 SpriteCollider2D* parentShape = nullptr);
     void Send(void (IMouseHandler::*callback)()) const;
 
     std::vector<Candidate> candidates;

@@ -11,7 +11,7 @@ namespace {
 void MakeInert(const SceneObject& garment) {
     if (auto* item = garment.TryGet<BaseItem>())
         item->DestroyImmediate();
-    if (auto* collider = garment.TryGet<Collider2D>())
+    while (auto* collider = garment.TryGet<Collider2D>())
         collider->DestroyImmediate();
 }
 

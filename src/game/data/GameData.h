@@ -43,7 +43,7 @@ struct ItemModel {
 struct GameLevelData {
     int TotalScene = 0;
     int CurrentScene = 1;
-    /// Something was dragged, so the next release is no swipe.
+    /// Something is carried or stroked in the press now down, so its release is no swipe.
     bool IsDragItem = false;
     /// The spread that the dress-up book shows, from 1.
     int BookDressUpIndex = 1;

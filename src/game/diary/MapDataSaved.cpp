@@ -18,7 +18,7 @@ void MapDataSaved::LoadCharacter() {
     if (stored == userData->DollPosition.end())
         return;
     for (const MapData& character : stored->second)
-        SpawnElement(*std::ranges::find(stored->second, character.Name, &MapData::Name));
+        SpawnElement(character);
 }
 
 Task<> MapDataSaved::SpawnBg() {

@@ -3,6 +3,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/physics/SpriteCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/config/GameConstants.h"
 
@@ -59,14 +60,17 @@ void ItemDragController::BindData(SceneObject& parentSet, SceneObject& parent, V
             SetLocked(false);
     });
     signalBus->Subscribe<DoneAnAction>(*this, [this](const DoneAnAction& done) {
-        if (done.Action == ActionName::SpawnMakeUpBook)
-            Object().Get<BoxCollider2D>().SetEnabled(false);
+        if (done.Action != ActionName::SpawnMakeUpBook)
+            return;
+        Object().Get<BoxCollider2D>().SetEnabled(false);
+        Object().Get<SpriteCollider2D>().SetEnabled(false);
     });
 }
 
 void ItemDragController::FitInBook() {
     // In the book every layer of its picture is on the page, and a press on any of them picks it.
     Object().Get<BoxCollider2D>().FitSprite(/*withLayers=*/true);
+    Object().Get<SpriteCollider2D>().SetEnabled(false);
 }
 
 void ItemDragController::SetLocked(bool locked) {
@@ -95,7 +99,6 @@ Task<> ItemDragController::Fetch(Scope&) {
     Object().GetOrAdd<SortingGroup>().sortingOrder = carriedSortingOrder;
     startPos = Object().Position();
     isOverStart = false;
-    gameLevelData->IsDragItem = true;
     const Task<> flight = hand->MoveToElement(startPos);
     if (!dataConfig->IsLandscape)
         LeanCamera(pick);
@@ -223,8 +226,10 @@ void ItemDragController::DragSucceed(const DragSucceedSignal& dropped) {
     std::erase(PageList(), Ref<SceneObject>(Object()));
     gameLevelData->IsTouchEnable = false;
     gameData->IsClickItem = false;
-    // On the doll its back layer lies behind the body and what else she wears, where a tap is theirs.
-    Object().Get<BoxCollider2D>().FitSprite();
+    // On the doll its layers lie among those of what else she wears: a press reaches it where one of its pictures is
+    // drawn above theirs.
+    Object().Get<BoxCollider2D>().SetEnabled(false);
+    Object().Get<SpriteCollider2D>().SetEnabled(true);
     signalBus->Fire(DressUpSignal{itemType, ItemName(), Object()});
     signalBus->Fire(ConfigButtonStatus{true});
 }
@@ -240,6 +245,7 @@ void ItemDragController::DragFailed() {
 
     PageList().emplace_back(Object());
     Object().SetParent(parentTransform);
+    Object().Get<BoxCollider2D>().SetEnabled(true);
     FitInBook();
     if (Page == gameLevelData->BookDressUpIndex) {
         Object().localPosition = offSet;

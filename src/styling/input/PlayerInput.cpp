@@ -39,7 +39,10 @@ void PlayerInput::Update() {
             OnPress(pointer);
     }
     if (IsMouseButtonUp()) {
-        if (const auto start = std::exchange(touchStartPos, {}); start && IsListening())
+        // A carry or a stroke marks the press that it happens in, and the release of that press ends it, whatever the
+        // press began on: left for the next press, the mark would swallow a real swipe.
+        const bool wasDragging = std::exchange(gameLevelData->IsDragItem, false);
+        if (const auto start = std::exchange(touchStartPos, {}); start && !wasDragging && IsListening())
             DetectSwipeDirection(pointer - *start);
     }
 }
@@ -58,7 +61,7 @@ void PlayerInput::OnPress(Vector2 position) {
 
 void PlayerInput::DetectSwipeDirection(Vector2 travel) {
     constexpr float shortestSwipe = 50;
-    if (std::exchange(gameLevelData->IsDragItem, false) || gameLevelData->ItemModel)
+    if (gameLevelData->ItemModel)
         return;
     if (glm::length(travel) >= shortestSwipe)
         signalBus->Fire(PlayerSwipeOrientSignal{travel.x > 0 ? SwipeOrient::Right : SwipeOrient::Left});

@@ -16,13 +16,19 @@ void WipeZone::Start() {
 }
 
 void MakeUpDrop::OnInjected() {
+    signalBus->Subscribe<ResetMakeUpSignal>(*this, [this] { isBeingWiped = true; });
     signalBus->Subscribe<ResetItemMakeUp>(*this, &MakeUpDrop::ResetMakeUp);
     signalBus->Subscribe<MakeUpItem>(*this, &MakeUpDrop::OnMakeUpItem);
     ResetMakeUp();
 }
 
+void MakeUpDrop::ResetMakeUp() {
+    isBeingWiped = false;
+    spriteRenderer->SetEnabled(false);
+}
+
 void MakeUpDrop::OnMakeUpItem(const MakeUpItem& applied) {
-    if (applied.ItemType != itemType)
+    if (applied.ItemType != itemType || isBeingWiped)
         return;
     spriteRenderer->SetEnabled(true);
     spriteRenderer->color = colors->GetColorById(itemType, applied.ItemValue);

@@ -58,9 +58,11 @@ public:
 private:
     void OnInjected() override;
     void OnMakeUpItem(const MakeUpItem& applied);
-    void ResetMakeUp() { spriteRenderer->SetEnabled(false); }
+    void ResetMakeUp();
 
     Ref<Engine::SpriteRenderer> spriteRenderer;
+    /// From the sponge's drop until it has wiped the face: a stroke that lands meanwhile is wiped off with the rest.
+    bool isBeingWiped = false;
     Injected<MiscParamColorBlueprint> colors;
     Injected<ItemService> itemService;
     Injected<KandrelLevelDataController> levels;

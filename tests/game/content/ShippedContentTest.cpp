@@ -247,9 +247,8 @@ std::size_t VisitEverySpread(const std::function<void(Testing::GameApp&, const s
                     items.push_back(item->ItemName());
             }
             visit(game, fmt::format("{}: spread {}", file.path().filename().string(), spread), items);
-            // Along the bottom edge, where nothing can be hit; the first swipe after a drag is swallowed.
-            for (int swipe = level.IsDragItem ? 2 : 1; swipe > 0; --swipe)
-                game.Drag({360, 12}, {260, 12}, 2);
+            // Along the bottom edge, where nothing can be hit.
+            game.Drag({360, 12}, {260, 12}, 2);
             game.RunFor(1.2);
         }
     }

@@ -28,6 +28,12 @@ TEST(MapDataSavedTest, ItShowsTheLookOfItsOwnLevelOnTheBackdropOfItsRow) {
     const Ref<SceneObject> bare = game.ShowDiorama(2);
     EXPECT_THAT(StoryApp::SpritesOf(*bare),
                 UnorderedElementsAre("Seaside_Backdrop", "Doll_Rim", "doll_Zuvette", "Picnic_Tart", "Picnic_Tart"));
+    std::vector<Vector3> tarts;
+    for (const auto& character : bare->Find("Characters")->Children()) {
+        if (character->name == "Tart")
+            tarts.push_back(character->localPosition);
+    }
+    EXPECT_THAT(tarts, UnorderedElementsAre(Vector3(1, 0, 0), Vector3(2, 0, 0))) << "each stands at its own place";
 
     const Ref<SceneObject> diorama = game.ShowDiorama(8);
     const auto sprites = StoryApp::SpritesOf(*diorama);

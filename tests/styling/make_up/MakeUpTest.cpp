@@ -114,6 +114,88 @@ TEST(MakeUp, WhatIsStoredIsWhatTheFaceShowsWhateverTheOrderOfStrokesAndSponge) {
     }
 }
 
+/// Frame by frame from the drop on: a stroke under way when the sponge came is never seen, nor stored.
+TEST(MakeUp, WipedMakeUpNeverShowsAgain) {
+    const std::vector<std::tuple<const char*, const char*, bool, std::function<void(MakeUpApp&)>>> strokes{
+        {"a brush stroke", "EyeLiner", false,
+         [](MakeUpApp& app) {
+             app.TapColor<EyeLiner>(3);
+             app.DragTo<BrushController>(face);
+         }},
+        {"a lipstick stroke", "Lips", true, [](MakeUpApp& app) { app.DragTo(face, app.TapColor<LipstickDrag>(4)); }},
+    };
+    for (const auto& [stroke, layer, isOverleaf, apply] : strokes) {
+        SCOPED_TRACE(stroke);
+        MakeUpApp app;
+        app.Apply<FaceCreamDrag>();
+        if (isOverleaf)
+            app.TurnPage();
+        apply(app);
+        app.RunFor(0.2);
+        app.DragTo<MakeUpCleanerDrag>(face);
+        for (int frame = 0; frame < 300; ++frame) {
+            app.Step();
+            ASSERT_FALSE(app.Layer(layer).IsRunning()) << "shown " << frame << " frames after the sponge was dropped";
+        }
+        EXPECT_EQ(app.Stored(ItemType::EyeLiner).value_or(""), "");
+        EXPECT_EQ(app.Stored(ItemType::Lipstick).value_or(""), "");
+        // Once the sponge is done, a stroke shows again.
+        apply(app);
+        app.RunFor(4);
+        EXPECT_TRUE(app.Layer(layer).IsRunning());
+    }
+}
+
+/// A stroke marks only the press it was made in: the first swipe after it turns the page, in the make-up book or, when
+/// the phase ends there, in the next dress-up.
+TEST(MakeUp, TheFirstSwipeAfterAnyToolTurnsThePage) {
+    const auto brush = [](MakeUpApp& app) {
+        app.TapColor<EyeLiner>(3);
+        app.Apply<BrushController>();
+    };
+    const auto lipstick = [](MakeUpApp& app) {
+        app.TurnPage();
+        app.Apply(app.TapColor<LipstickDrag>(4));
+    };
+    const auto sponge = [](MakeUpApp& app) { app.Apply<MakeUpCleanerDrag>(); };
+    const std::vector<std::tuple<const char*, std::function<void(MakeUpApp&)>, bool>> gestures{
+        {"the hint on a colour showing", [](MakeUpApp&) {}, false},
+        {"a brush stroke", brush, false},
+        {"a brush let go on no zone",
+         [](MakeUpApp& app) {
+             app.TapColor<EyeLiner>(3);
+             app.DragTo<BrushController>(corner);
+         },
+         false},
+        {"a lipstick stroke", lipstick, false},
+        {"the sponge", sponge, false},
+        {"a brush stroke, in the next dress-up", brush, true},
+        {"the sponge, in the next dress-up", sponge, true},
+    };
+    for (const auto& [gesture, make, isNextDressUp] : gestures) {
+        SCOPED_TRACE(gesture);
+        MakeUpApp app;
+        app.Apply<FaceCreamDrag>();
+        make(app);
+        if (isNextDressUp) {
+            app.Fire(ChangeGameStateSignal{typeid(DressUpState)});
+            app.WaitForScreen<DressUpScreenPresenter>();
+            app.RunFor(1.2);
+            app.Swipe(-200);
+            app.RunFor(1.2);
+            EXPECT_EQ(app.Level().BookDressUpIndex, 2);
+            continue;
+        }
+        Scope listening;
+        int turns = 0;
+        app.Get<SignalBus>().Subscribe<DoneAnAction>(
+            listening, [&](const DoneAnAction& done) { turns += done.Action == ActionName::SetStartLipstick ? 1 : 0; });
+        app.Swipe(-200);
+        app.RunFor(1.2);
+        EXPECT_EQ(turns, 1);
+    }
+}
+
 TEST(MakeUp, ABrushInTheHandHoldsThePageAndLosesItsColourWhenDropped) {
     MakeUpApp app;
     app.Apply<FaceCreamDrag>();
