@@ -97,9 +97,15 @@ std::size_t Texture::Prefetch(std::span<const Vertex> quads) {
 
 Texture::Read Texture::StartReading(int level) const {
     auto file = std::make_shared<File>(path, mipmaps, level);
-    // The decoders outlive the thread pool, which the app stops before it lets go of its device.
-    Scheduler::Current().Submit([file, &decoders = CurrentDevice().decoders] { file->Decode(decoders); },
-                                [](const std::exception_ptr&) {});
+    // The worker holds the read only while it decodes: one that has not begun when the texture lets go of it, because
+    // it is gone or needs another, is not made. The decoders outlive the thread pool, which the app stops before it
+    // lets go of its device.
+    Scheduler::Current().Submit(
+        [read = std::weak_ptr(file), &decoders = CurrentDevice().decoders] {
+            if (const std::shared_ptr<File> held = read.lock())
+                held->Decode(decoders);
+        },
+        [](const std::exception_ptr&) {});
     const PixelSize first = LevelSize(level);
     const std::size_t bytes = std::size_t(first.x) * first.y * sizeof(Pixel);
     // Mipmaps add a third, and a PNG's decoder holds the strip of the picture's rows that each row it makes comes from:

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <latch>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Label.h"
 #include "engine/render/SpriteRenderer.h"
@@ -457,6 +459,62 @@ TEST(Texture, EachDrawingKeepsOnTheDeviceWhatSamplingReadsAndReadsAheadWhatGrowt
         EXPECT_EQ(planned.level, plan.level) << index;
         EXPECT_EQ(planned.smaller, plan.smaller) << index;
     }
+}
+
+/// Tells the pictures read, by file name, and reads them as the machine's decoders do.
+class CountedDecoders final : public Decoders {
+public:
+    explicit CountedDecoders(const Decoders& decoders) : decoders(decoders) {}
+
+    std::vector<std::string> Read() {
+        const std::scoped_lock lock(mutex);
+        return read;
+    }
+
+    Pixels DecodePicture(std::string_view bytes, int halvings) const override {
+        return decoders.DecodePicture(bytes, halvings);
+    }
+    Pixels ReadPicture(const std::filesystem::path& file, int halvings) const override {
+        {
+            const std::scoped_lock lock(mutex);
+            read.push_back(file.filename().string());
+        }
+        return decoders.ReadPicture(file, halvings);
+    }
+    void WritePng(const Pixels& pixels, const std::filesystem::path& file) const override {
+        decoders.WritePng(pixels, file);
+    }
+    std::unique_ptr<Typeface> OpenTypeface(const std::filesystem::path& file) const override {
+        return decoders.OpenTypeface(file);
+    }
+
+private:
+    const Decoders& decoders;
+    mutable std::mutex mutex;
+    mutable std::vector<std::string> read;
+};
+
+TEST(Texture, AReadThatHasNotBegunWhenItsPictureIsDestroyedIsNotMade) {
+    const Testing::TempFolder folder;
+    Platform::Headless machine(folder.Path() / "data");
+    CountedDecoders decoders(machine.decoders);
+    const Device device = machine.GetDevice();
+    const App app(
+        {device.window, device.graphics, decoders, device.audio, device.preferences, device.http, device.system}, {});
+    for (const char* name : {"gone.png", "kept.png"})
+        decoders.WritePng(ColumnsOnFile::Picture(white), folder.Path() / name);
+    // More jobs than workers wait for the gate, so that neither read begins before the first picture is gone.
+    std::latch gate(1);
+    for (int job = 0; job < 64; ++job)
+        Scheduler::Current().Submit([&gate] { gate.wait(); }, [](const std::exception_ptr&) {});
+    auto gone = std::make_unique<Texture>(folder.Path() / "gone.png", PixelSize(256, 256));
+    Texture kept(folder.Path() / "kept.png", PixelSize(256, 256));
+    EXPECT_GT(gone->Prefetch(), 0u);
+    EXPECT_GT(kept.Prefetch(), 0u);
+    gone.reset();
+    gate.count_down();
+    Scheduler::Current().SettleWorkers();
+    EXPECT_THAT(decoders.Read(), testing::ElementsAre("kept.png"));
 }
 
 TEST(Texture, APictureNotDrawnForAWhileGivesBackItsDeviceCopyAndIsReadAgainWhenDrawn) {
