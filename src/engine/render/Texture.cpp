@@ -34,11 +34,20 @@ std::vector<Pixels> Levels(Pixels picture, Texture::Mipmaps mipmaps) {
     return levels;
 }
 
+/// The mipmap that sampling reads when a screen pixel spans `texels` of the full size.
+int SampledMipmap(float texels, int mipmaps) {
+    if (mipmaps == 1 || !(texels > 0) || std::isinf(texels))
+        return 0;
+    // Sampling reads the one mipmap nearest to log2 of that less the shader's half level of bias, which is the larger
+    // of the two nearest.
+    return std::clamp(static_cast<int>(std::floor(std::log2(texels))), 0, mipmaps - 1);
+}
+
 } // namespace
 
 /// A picture file, decoded from the mipmap `first` on once, by whichever thread comes first; the others wait for it.
 struct Texture::File {
-    File(std::filesystem::path path, Mipmaps mipmaps, int first = 0)
+    File(std::filesystem::path path, Mipmaps mipmaps, int first)
         : path(std::move(path)), mipmaps(mipmaps), first(first) {}
 
     void Decode(const Decoders& decoders) {
@@ -64,141 +73,213 @@ struct Texture::File {
 };
 
 Texture::Texture(Pixels pixels, Mipmaps mipmaps, TextureFormat format)
-    : size(pixels.size), format(format), levels(Levels(std::move(pixels), mipmaps)) {
-    levelCount = int(levels.size());
+    : size(pixels.size), format(format), state(NotSent{Levels(std::move(pixels), mipmaps)}) {
+    levelCount = int(std::get<NotSent>(state).levels.size());
 }
 
-Texture::Texture(std::filesystem::path path, PixelSize size, Mipmaps mipmaps)
+Texture::Texture(std::filesystem::path file, PixelSize size, Mipmaps mipmaps)
     : size(size), levelCount(mipmaps == Mipmaps::Full ? std::bit_width(unsigned(std::max({size.x, size.y, 1}))) : 1),
-      file(std::make_shared<File>(std::move(path), mipmaps)) {}
+      path(std::move(file)), mipmaps(mipmaps) {}
 
 Texture::~Texture() {
-    if (id)
-        discarded->Add(*id);
+    if (const Copy* copy = CopyHeld())
+        discarded->Add(copy->id);
 }
 
 std::size_t Texture::Prefetch(std::span<const Vertex> quads) {
-    return id ? 0 : StartDecoding(ReadLevel(TexelsPerPixel(size, quads)));
+    if (path.empty() || !std::holds_alternative<NotSent>(state))
+        return 0;
+    Read read = StartReading(SampledMipmap(TexelsPerPixel(size, quads), levelCount));
+    const std::size_t bytes = read.bytes;
+    state = Reading{std::move(read)};
+    return bytes;
 }
 
-std::size_t Texture::StartDecoding(int level) {
-    if (!file || std::exchange(prefetched, true))
-        return 0;
-    file = std::make_shared<File>(file->path, file->mipmaps, level);
-    // The decoders outlive the thread pool, which the app stops before it lets go of its device.
-    Scheduler::Current().Submit([file = file, &decoders = CurrentDevice().decoders] { file->Decode(decoders); },
-                                [](const std::exception_ptr&) {});
+Texture::Read Texture::StartReading(int level) const {
+    auto file = std::make_shared<File>(path, mipmaps, level);
+    // The worker holds the read only while it decodes: one that has not begun when the texture lets go of it, because
+    // it is gone or needs another, is not made. The decoders outlive the thread pool, which the app stops before it
+    // lets go of its device.
+    Scheduler::Current().Submit(
+        [read = std::weak_ptr(file), &decoders = CurrentDevice().decoders] {
+            if (const std::shared_ptr<File> held = read.lock())
+                held->Decode(decoders);
+        },
+        [](const std::exception_ptr&) {});
     const PixelSize first = LevelSize(level);
     const std::size_t bytes = std::size_t(first.x) * first.y * sizeof(Pixel);
     // Mipmaps add a third, and a PNG's decoder holds the strip of the picture's rows that each row it makes comes from:
     // counted, so that the many small pictures of a screen are not all decoded at once.
-    reading =
-        (file->mipmaps == Mipmaps::Full ? bytes * 4 / 3 : bytes) + std::size_t(size.x) * (1 << level) * sizeof(Pixel);
-    return reading;
+    return {std::move(file),
+            (mipmaps == Mipmaps::Full ? bytes * 4 / 3 : bytes) + std::size_t(size.x) * (1 << level) * sizeof(Pixel)};
 }
 
-TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone, std::span<const Vertex> quads,
-                          const std::function<void(std::size_t)>& makeRoom, const std::function<bool()>& mayRead) {
-    const Device& device = CurrentDevice();
-    const float finest = TexelsPerPixel(size, quads);
-    if (lastDrawn != texelsFrame) {
-        texelsBefore = lastDrawn == texelsFrame + 1 ? texels : std::numeric_limits<float>::infinity();
-        texels = finest;
-        texelsFrame = lastDrawn;
-    } else {
-        texels = std::min(texels, finest);
-    }
-    const int read = ReadLevel(finest);
+Texture::Plan Texture::PlanDrawing(const Holding& now, const Drawing& drawing) {
+    using enum Phase;
+    using enum Plan::Step;
+    const int sampled = SampledMipmap(drawing.texels, now.mipmaps);
+    const int larger = std::max(sampled - 1, 0);
     // A picture that keeps its size is sent the mipmaps that sampling reads. One that grows is sent the next larger
     // one too, read on a worker while its copy serves once at its pace it would need it within `growthFrames`, and
     // sent when read even if the growth has paused: so drawing a growing picture need not wait for its file. It is
     // read from the mipmap that it is sent, which serves while sampling reads none finer.
-    const bool isGrowing = std::isfinite(texelsBefore) && texels < texelsBefore;
-    const float ahead = isGrowing ? finest * std::pow(texels / texelsBefore, float(growthFrames)) : finest;
-    const bool isReadToGrow = id && prefetched && !shrinking && file->isDecoded && file->first <= read;
-    const int larger = std::max(read - 1, 0);
-    const int wanted = isReadToGrow ? std::max(larger, file->first) : std::clamp(ReadLevel(ahead), larger, read);
-    const bool isSmaller = id && file && wanted > firstLevel;
-    if (isSmaller) {
-        finestWanted = coarserSince ? std::min(finestWanted, wanted) : wanted;
-        coarserSince = coarserSince ? coarserSince : lastDrawn;
-    } else {
-        coarserSince = 0;
-    }
-    if (shrinking && (!isSmaller || finestWanted < file->first)) {
-        // Drawn larger than what it is read again to shrink to: that read is not needed.
-        Unread();
-        shrinking = false;
-    }
-    if (id && wanted < firstLevel) {
+    const bool isGrowing = std::isfinite(drawing.fewestBefore) && drawing.fewest < drawing.fewestBefore;
+    const float ahead = isGrowing
+                            ? drawing.texels * std::pow(drawing.fewest / drawing.fewestBefore, float(growthFrames))
+                            : drawing.texels;
+    const bool isGrown = now.phase == Growing && now.isReadDone && now.read <= sampled;
+    const int wanted =
+        isGrown ? std::max(larger, now.read) : std::clamp(SampledMipmap(ahead, now.mipmaps), larger, sampled);
+    if (now.phase == NotSent || now.phase == Reading)
+        return {Send, wanted};
+
+    std::optional<Smaller> smaller;
+    if (wanted > now.copy)
+        smaller = now.smaller ? Smaller{now.smaller->since, std::min(now.smaller->finest, wanted)}
+                              : Smaller{drawing.frame, wanted};
+    if (wanted < now.copy) {
         // Shown larger than before: the finer mipmaps are read on a worker while the copy on the device still serves,
         // when the reads under way leave room, unless it would already look coarser than it should.
-        const bool isDue = read < firstLevel;
-        if (isDue || !mayRead || mayRead())
-            StartDecoding(wanted);
-        if (isDue || file->isDecoded)
-            // After this frame, which may have drawn with it already.
-            whenDone->Add(*std::exchange(id, std::nullopt));
-    } else if (shrinking && file->isDecoded) {
-        whenDone->Add(*std::exchange(id, std::nullopt));
-    } else if (isReadToGrow) {
-        // What was read is not needed: the copy has what the growth needs already.
-        Unread();
+        if (sampled < now.copy || (now.phase == Growing && now.isReadDone))
+            return {Send, wanted};
+        if (now.phase == Growing)
+            return {Keep};
+        if (drawing.mayRead)
+            return {ReadFiner, wanted};
+        return {now.phase == Shrinking ? DropRead : Keep};
     }
-    if (!id)
-        Create(isSmaller ? finestWanted : wanted, whenDone, makeRoom);
-    for (const auto& [topLeft, area] : std::exchange(patches, {}))
-        device.graphics.UpdateTexture(*id, topLeft, area);
-    return *id;
+    if (now.phase == Shrinking) {
+        // Drawn larger than what it is read again to shrink to: that read is not needed.
+        if (!smaller || smaller->finest < now.read)
+            return {DropRead, 0, smaller};
+        if (!now.isReadDone)
+            return {Keep, 0, smaller};
+        return {Send, smaller->finest, smaller};
+    }
+    // What was read to grow is not needed: the copy has what the drawing needs already.
+    return {isGrown ? DropRead : Keep, 0, smaller};
 }
 
-void Texture::Create(int level, const std::shared_ptr<DiscardedTextures>& whenDone,
-                     const std::function<void(std::size_t)>& makeRoom) {
+void Texture::Pace::Drawn(std::uint64_t drawn, float texels) {
+    if (drawn != frame) {
+        fewestBefore = drawn == frame + 1 ? fewest : std::numeric_limits<float>::infinity();
+        fewest = texels;
+        frame = drawn;
+    } else {
+        fewest = std::min(fewest, texels);
+    }
+}
+
+TextureId Texture::Upload(const std::shared_ptr<DiscardedTextures>& whenDone, std::span<const Vertex> quads,
+                          const std::function<void(std::size_t)>& makeRoom, const std::function<bool()>& mayRead) {
+    const float texels = TexelsPerPixel(size, quads);
+    pace.Drawn(lastDrawn, texels);
+    const Plan plan = PlanDrawing(Holds(), {.frame = lastDrawn,
+                                            .texels = texels,
+                                            .fewest = pace.fewest,
+                                            .fewestBefore = pace.fewestBefore,
+                                            .mayRead = !mayRead || mayRead()});
+    std::visit(
+        [&](auto& now) {
+            if constexpr (requires { now.copy; })
+                now.copy.smaller = plan.smaller;
+        },
+        state);
+    switch (plan.step) {
+    case Plan::Step::Keep:
+        break;
+    case Plan::Step::Send:
+        Send(plan.level, whenDone, makeRoom);
+        break;
+    case Plan::Step::ReadFiner:
+        state = Growing{*CopyHeld(), StartReading(plan.level)};
+        break;
+    case Plan::Step::DropRead:
+        state = OnDevice{*CopyHeld()};
+        break;
+    }
+    const TextureId id = CopyHeld()->id;
+    for (const auto& [topLeft, area] : std::exchange(patches, {}))
+        CurrentDevice().graphics.UpdateTexture(id, topLeft, area);
+    return id;
+}
+
+void Texture::Send(int level, const std::shared_ptr<DiscardedTextures>& whenDone,
+                   const std::function<void(std::size_t)>& makeRoom) {
     const Device& device = CurrentDevice();
+    if (const Copy* copy = CopyHeld())
+        // After this frame, which may have drawn with it already; it no longer counts as the new one makes room.
+        whenDone->Add(copy->id);
+    std::shared_ptr<File> file = ReadUnderWay() ? ReadUnderWay()->file : nullptr;
+    std::vector<Pixels> levels =
+        std::holds_alternative<NotSent>(state) ? std::move(std::get<NotSent>(state).levels) : std::vector<Pixels>();
+    state = NotSent{};
     if (makeRoom)
         makeRoom(BytesFrom(std::clamp(level, 0, levelCount - 1)));
     int decodedFrom = 0;
-    if (file) {
+    if (!path.empty()) {
         // Unless a worker has read it from this mipmap or a larger one, it is read here from this one.
-        if (!prefetched || file->first > level)
-            file = std::make_shared<File>(file->path, file->mipmaps, level);
+        if (!file || file->first > level)
+            file = std::make_shared<File>(path, mipmaps, level);
         file->Decode(device.decoders);
         if (!file->error.empty())
             Log::Error(file->error);
         levels = std::move(file->levels);
         decodedFrom = file->error.empty() ? file->first : 0;
-        // Undecoded again, for the next time that the device's copy falls short.
-        Unread();
     }
-    firstLevel = std::clamp(level, decodedFrom, decodedFrom + int(levels.size()) - 1);
-    id = device.graphics.CreateTexture(std::span(levels).subspan(firstLevel - decodedFrom), format);
-    levels = {};
+    const int first = std::clamp(level, decodedFrom, decodedFrom + int(levels.size()) - 1);
+    state = OnDevice{{device.graphics.CreateTexture(std::span(levels).subspan(first - decodedFrom), format), first}};
     discarded = whenDone;
-    coarserSince = 0;
-    shrinking = false;
 }
 
 void Texture::Shrink() {
-    if (IsDrawnSmallerSince(lastDrawn) && !std::exchange(shrinking, true))
-        StartDecoding(finestWanted);
+    if (const auto* now = std::get_if<OnDevice>(&state); now && IsDrawnSmallerSince(lastDrawn))
+        state = Shrinking{now->copy, StartReading(now->copy.smaller->finest)};
 }
 
-void Texture::Unread() {
-    file = std::make_shared<File>(file->path, file->mipmaps);
-    prefetched = false;
-    reading = 0;
+bool Texture::IsDrawnSmallerSince(std::uint64_t frame) const {
+    const Copy* copy = CopyHeld();
+    return copy && copy->smaller && copy->smaller->since <= frame;
+}
+
+Texture::Holding Texture::Holds() const {
+    Holding now{.phase = std::visit([](const auto& held) { return held.phase; }, state),
+                .mipmaps = path.empty() ? 1 : levelCount};
+    if (const Copy* copy = CopyHeld()) {
+        now.copy = copy->first;
+        now.smaller = copy->smaller;
+    }
+    if (const Read* read = ReadUnderWay()) {
+        now.read = read->file->first;
+        now.isReadDone = read->file->isDecoded;
+    }
+    return now;
+}
+
+const Texture::Copy* Texture::CopyHeld() const {
+    return std::visit(
+        [](const auto& now) -> const Copy* {
+            if constexpr (requires { now.copy; })
+                return &now.copy;
+            else
+                return nullptr;
+        },
+        state);
+}
+
+const Texture::Read* Texture::ReadUnderWay() const {
+    return std::visit(
+        [](const auto& now) -> const Read* {
+            if constexpr (requires { now.read; })
+                return &now.read;
+            else
+                return nullptr;
+        },
+        state);
 }
 
 PixelSize Texture::LevelSize(int level) const {
     return glm::max(PixelSize(size.x >> level, size.y >> level), 1);
-}
-
-int Texture::ReadLevel(float finest) const {
-    if (!file || levelCount == 1 || !(finest > 0) || std::isinf(finest))
-        return 0;
-    // Sampling reads the one mipmap nearest to log2 of that less the shader's half level of bias, which is the larger
-    // of the two nearest.
-    return std::clamp(static_cast<int>(std::floor(std::log2(finest))), 0, levelCount - 1);
 }
 
 float Texture::TexelsPerPixel(PixelSize size, std::span<const Vertex> quads) {
@@ -221,18 +302,23 @@ float Texture::TexelsPerPixel(PixelSize size, std::span<const Vertex> quads) {
 }
 
 bool Texture::Release() {
-    if (!id || !file)
+    const Copy* copy = CopyHeld();
+    if (!copy || path.empty())
         return false;
-    CurrentDevice().graphics.DestroyTexture(*std::exchange(id, std::nullopt));
+    CurrentDevice().graphics.DestroyTexture(copy->id);
     // Nor does it keep what a worker read for a larger or smaller copy.
-    Unread();
-    coarserSince = 0;
-    shrinking = false;
+    state = NotSent{};
     return true;
 }
 
-std::filesystem::path Texture::Path() const {
-    return file ? file->path : std::filesystem::path();
+std::size_t Texture::ReadingBytes() const {
+    const Read* read = ReadUnderWay();
+    return read ? read->bytes : 0;
+}
+
+std::size_t Texture::DeviceBytes() const {
+    const Copy* copy = CopyHeld();
+    return copy ? BytesFrom(copy->first) : 0;
 }
 
 std::size_t Texture::BytesFrom(int level) const {

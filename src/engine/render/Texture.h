@@ -5,6 +5,8 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <variant>
 
 #include "engine/device/Graphics.h"
 
@@ -40,29 +42,29 @@ public:
     PixelSize Size() const { return size; }
     void Patch(PixelSize topLeft, Pixels area) { patches.emplace_back(topLeft, std::move(area)); }
 
-    /// Starts decoding its file on the thread pool, unless that has begun: from the mipmap that drawing `quads` reads,
-    /// without quads from the full size. Gives the bytes that the decoded picture will hold until it is uploaded, and
-    /// its decoder while it reads it, 0 if none. Main thread only.
+    /// Starts reading its file on the thread pool, unless that has begun or it is on the device: from the mipmap that
+    /// drawing `quads` reads, without quads from the full size. Gives the bytes that the read will hold until it is
+    /// uploaded, and its decoder while it reads it, 0 if none. Main thread only.
     std::size_t Prefetch(std::span<const Vertex> quads = {});
-    /// Brings the device's copy up to date for drawing `quads` (four vertices each), decoding the file first if no
+    /// Brings the device's copy up to date for drawing `quads` (four vertices each), reading the file first if no
     /// worker has. Without quads, with every mipmap. Before a new copy is made, `makeRoom` is told its bytes. A finer
     /// copy that the present one can wait for is read ahead only while `mayRead` says so. Main thread only.
     TextureId Upload(const std::shared_ptr<DiscardedTextures>& whenDone, std::span<const Vertex> quads = {},
                      const std::function<void(std::size_t)>& makeRoom = {}, const std::function<bool()>& mayRead = {});
-    /// Gives the device's copy back, if the file can give it again. Main thread only.
+    /// Gives the device's copy back, and any read under way, if the file can give it again. Main thread only.
     bool Release();
     /// Whether every drawing since `frame` has read only mipmaps coarser than the device's copy starts with.
-    bool IsDrawnSmallerSince(std::uint64_t frame) const { return id && file && coarserSince && coarserSince <= frame; }
+    bool IsDrawnSmallerSince(std::uint64_t frame) const;
     /// Reads the file again on a worker, from the finest mipmap that the drawings since it was drawn smaller read, for
     /// a copy of those. The copy serves until then. Main thread only.
     void Shrink();
-    bool IsShrinking() const { return shrinking; }
+    bool IsShrinking() const { return std::holds_alternative<Shrinking>(state); }
     /// What a worker's read of it holds until it is uploaded, 0 if none is under way or waiting.
-    std::size_t ReadingBytes() const { return reading; }
+    std::size_t ReadingBytes() const;
     /// What the device holds of it.
-    std::size_t DeviceBytes() const { return id ? BytesFrom(firstLevel) : 0; }
+    std::size_t DeviceBytes() const;
     /// The file that it is read from; empty for pixels made in memory.
-    std::filesystem::path Path() const;
+    const std::filesystem::path& Path() const { return path; }
 
     /// The fewest texels of a picture this size that one screen pixel of these quads spans, in the direction in
     /// which they show the most detail: above 1 a picture is shrunk on screen, below 1 it is blown up. Infinite
@@ -73,47 +75,133 @@ public:
     /// picture.
     static constexpr int growthFrames = 10;
 
+    /// Where a picture stands between its file and the device.
+    enum class Phase { NotSent, Reading, OnDevice, Growing, Shrinking };
+    /// Since which frame the drawings have wanted only mipmaps coarser than the device's copy starts with, and the
+    /// finest of those.
+    struct Smaller {
+        std::uint64_t since = 0;
+        int finest = 0;
+        bool operator==(const Smaller&) const = default;
+    };
+    /// What the policy sees of a picture. Mipmaps count from 0, the full size.
+    struct Holding {
+        Phase phase = Phase::NotSent;
+        /// How many mipmaps a copy can start from: 1 for pixels made in memory, which are sent whole.
+        int mipmaps = 1;
+        /// The first mipmap of the device's copy, while there is one.
+        int copy = 0;
+        /// The first mipmap of the read under way, while there is one, and whether the worker has finished it.
+        int read = 0;
+        bool isReadDone = false;
+        /// While there is a copy.
+        std::optional<Smaller> smaller;
+    };
+    /// One drawing, in texels a screen pixel: its own, the fewest of the picture's drawings in this frame so far, and
+    /// in the frame before (infinite if it was not drawn then), which tell how fast it grows.
+    struct Drawing {
+        std::uint64_t frame = 0;
+        float texels = std::numeric_limits<float>::infinity();
+        float fewest = std::numeric_limits<float>::infinity();
+        float fewestBefore = std::numeric_limits<float>::infinity();
+        /// Whether the reads under way leave room for one more.
+        bool mayRead = true;
+    };
+    /// What a drawing does to the picture.
+    struct Plan {
+        enum class Step {
+            Keep,
+            /// A new copy from mipmap `level`: from the read under way if it starts there or larger, else read now.
+            Send,
+            /// A read from mipmap `level` for a finer copy, in place of any read under way.
+            ReadFiner,
+            /// The read under way is not needed.
+            DropRead,
+        };
+        Step step = Step::Keep;
+        int level = 0;
+        /// The record of the copy that stays.
+        std::optional<Smaller> smaller;
+        bool operator==(const Plan&) const = default;
+    };
+    /// Which mipmaps a drawing reads, which the copy should hold for it, and which are to be read on a worker
+    /// meanwhile: the policy, apart from the state that it changes.
+    static Plan PlanDrawing(const Holding& now, const Drawing& drawing);
+
     /// Main thread only.
     std::uint64_t lastDrawn = 0;
 
 private:
     struct File;
+    /// A read of the file on a worker, and what it holds until it is uploaded.
+    struct Read {
+        std::shared_ptr<File> file;
+        std::size_t bytes = 0;
+    };
+    /// The device's copy, from mipmap `first` on.
+    struct Copy {
+        TextureId id{};
+        int first = 0;
+        std::optional<Smaller> smaller;
+    };
+    /// Nothing on the device and nothing being read; pixels made in memory wait here until they are sent.
+    struct NotSent {
+        static constexpr Phase phase = Phase::NotSent;
+        std::vector<Pixels> levels;
+    };
+    /// Read on a worker for its first copy.
+    struct Reading {
+        static constexpr Phase phase = Phase::Reading;
+        Read read;
+    };
+    struct OnDevice {
+        static constexpr Phase phase = Phase::OnDevice;
+        Copy copy;
+    };
+    /// Read on a worker for a copy of finer mipmaps, while the one on the device serves.
+    struct Growing {
+        static constexpr Phase phase = Phase::Growing;
+        Copy copy;
+        Read read;
+    };
+    /// Read on a worker for a copy of only the coarser mipmaps that its drawings read, while the one on the device
+    /// serves.
+    struct Shrinking {
+        static constexpr Phase phase = Phase::Shrinking;
+        Copy copy;
+        Read read;
+    };
+    using State = std::variant<NotSent, Reading, OnDevice, Growing, Shrinking>;
 
-    /// The largest mipmap that drawing at `finest` texels a pixel reads from.
-    int ReadLevel(float finest) const;
+    /// How fast it grows on screen: the fewest texels a pixel of its drawings in frame `frame`, and in the frame
+    /// before it (infinite if it was not drawn then).
+    struct Pace {
+        std::uint64_t frame = 0;
+        float fewest = std::numeric_limits<float>::infinity();
+        float fewestBefore = std::numeric_limits<float>::infinity();
+        void Drawn(std::uint64_t drawn, float texels);
+    };
+
+    Holding Holds() const;
+    const Copy* CopyHeld() const;
+    const Read* ReadUnderWay() const;
     PixelSize LevelSize(int level) const;
     /// From the mipmap `level` on.
-    std::size_t StartDecoding(int level);
+    Read StartReading(int level) const;
     /// What a copy that starts with this mipmap holds.
     std::size_t BytesFrom(int level) const;
-    /// Forgets what was read of the file, or is being read.
-    void Unread();
-    void Create(int level, const std::shared_ptr<DiscardedTextures>& whenDone,
-                const std::function<void(std::size_t)>& makeRoom);
+    /// Replaces the device's copy with one from mipmap `level` on.
+    void Send(int level, const std::shared_ptr<DiscardedTextures>& whenDone,
+              const std::function<void(std::size_t)>& makeRoom);
 
     PixelSize size;
     int levelCount = 1;
     TextureFormat format = TextureFormat::Colour;
-    /// Shared with the worker that decodes it, which may finish after the texture is gone.
-    std::shared_ptr<File> file;
-    bool prefetched = false;
-    std::size_t reading = 0;
-    /// The picture and its mipmaps, until they are uploaded.
-    std::vector<Pixels> levels;
+    std::filesystem::path path;
+    Mipmaps mipmaps = Mipmaps::Full;
+    State state;
     std::vector<std::pair<PixelSize, Pixels>> patches;
-    std::optional<TextureId> id;
-    /// The mipmap that the device's copy starts with.
-    int firstLevel = 0;
-    /// The frame since which the drawings have wanted only coarser mipmaps than those, and the finest of them; 0 while
-    /// they have not.
-    std::uint64_t coarserSince = 0;
-    int finestWanted = 0;
-    bool shrinking = false;
-    /// The fewest texels a pixel of the drawings in frame `texelsFrame`, and of those in the frame before it (infinite
-    /// if it was not drawn then): how fast it grows on screen.
-    float texels = std::numeric_limits<float>::infinity();
-    float texelsBefore = std::numeric_limits<float>::infinity();
-    std::uint64_t texelsFrame = 0;
+    Pace pace;
     std::shared_ptr<DiscardedTextures> discarded;
 };
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <latch>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Label.h"
 #include "engine/render/SpriteRenderer.h"
@@ -384,6 +386,135 @@ TEST(Texture, PicturesThatGrowOrShrinkAllAtOnceAreReadAFewAtATimeFromTheMipmapTh
         frame(40);
     for (const auto& picture : pictures)
         EXPECT_EQ(picture->DeviceBytes(), ColumnsBytesFrom(5));
+}
+
+TEST(Texture, EachDrawingKeepsOnTheDeviceWhatSamplingReadsAndReadsAheadWhatGrowthWillRead) {
+    using enum Texture::Phase;
+    using enum Texture::Plan::Step;
+    using Smaller = Texture::Smaller;
+    constexpr float unseen = std::numeric_limits<float>::infinity();
+    // A picture of 256 texels a side; texels a screen pixel of this drawing, and the fewest of the frame's drawings so
+    // far and of the frame before's: 4.4 samples mipmap 2, 9 mipmap 3.
+    struct Case {
+        Texture::Holding now;
+        Texture::Drawing drawing;
+        Texture::Plan plan;
+    };
+    const auto drawn = [](float texels, float fewestBefore = unseen, bool mayRead = true) {
+        return Texture::Drawing{
+            .frame = 50, .texels = texels, .fewest = texels, .fewestBefore = fewestBefore, .mayRead = mayRead};
+    };
+    const Case cases[] = {
+        // A first copy of what sampling reads, from the read ahead or not, and of all for a drawing that shows nothing.
+        {{.phase = NotSent, .mipmaps = 9}, drawn(4.4f), {Send, 2}},
+        {{.phase = Reading, .mipmaps = 9, .read = 2}, drawn(4.4f), {Send, 2}},
+        {{.phase = NotSent, .mipmaps = 9}, drawn(unseen), {Send, 0}},
+        // Pixels made in memory are sent whole, and never again.
+        {{.phase = NotSent}, drawn(40), {Send, 0}},
+        {{.phase = OnDevice}, drawn(40), {Keep}},
+        // Kept at its size, it keeps its copy; drawn larger than it, it is sent at once what sampling reads.
+        {{.phase = OnDevice, .mipmaps = 9, .copy = 2}, drawn(4.4f), {Keep}},
+        {{.phase = OnDevice, .mipmaps = 9, .copy = 2}, drawn(2.2f), {Send, 1}},
+        {{.phase = OnDevice, .mipmaps = 9, .copy = 2}, drawn(unseen), {Send, 0}},
+        // Growing so that within ten frames it will sample the larger mipmap, that one is read ahead while the copy
+        // serves, if the reads under way leave room; growing slower, it is not.
+        {{.phase = OnDevice, .mipmaps = 9, .copy = 2}, drawn(4.4f, 4.5f), {ReadFiner, 1}},
+        {{.phase = OnDevice, .mipmaps = 9, .copy = 2}, drawn(4.4f, 4.5f, false), {Keep}},
+        {{.phase = OnDevice, .mipmaps = 9, .copy = 2}, drawn(7.9f, 8), {Keep}},
+        {{.phase = NotSent, .mipmaps = 9}, drawn(4.4f, 5), {Send, 1}},
+        // The read ahead is waited for, sent when done even if the growth has paused, and dropped if the picture has
+        // become smaller meanwhile; one that is not done is waited for only while the copy serves.
+        {{.phase = Growing, .mipmaps = 9, .copy = 2, .read = 1}, drawn(4.4f, 4.5f), {Keep}},
+        {{.phase = Growing, .mipmaps = 9, .copy = 2, .read = 1, .isReadDone = true}, drawn(4.4f), {Send, 1}},
+        {{.phase = Growing, .mipmaps = 9, .copy = 2, .read = 1, .isReadDone = true}, drawn(9), {DropRead}},
+        {{.phase = Growing, .mipmaps = 9, .copy = 2, .read = 1}, drawn(1.5f), {Send, 0}},
+        // Drawn smaller than its copy, it notes since when and the finest mipmap that it has sampled since.
+        {{.phase = OnDevice, .mipmaps = 9, .copy = 2}, drawn(9), {Keep, 0, Smaller{50, 3}}},
+        {{.phase = OnDevice, .mipmaps = 9, .copy = 2, .smaller = Smaller{5, 3}}, drawn(40), {Keep, 0, Smaller{5, 3}}},
+        {{.phase = OnDevice, .mipmaps = 9, .copy = 2, .smaller = Smaller{5, 4}}, drawn(9), {Keep, 0, Smaller{5, 3}}},
+        {{.phase = OnDevice, .mipmaps = 9, .copy = 2, .smaller = Smaller{5, 3}}, drawn(4.4f), {Keep}},
+        // A read to shrink is sent when done, and dropped once a drawing samples finer than it reads.
+        {{.phase = Shrinking, .mipmaps = 9, .copy = 2, .read = 3, .smaller = Smaller{5, 3}},
+         drawn(9),
+         {Keep, 0, Smaller{5, 3}}},
+        {{.phase = Shrinking, .mipmaps = 9, .copy = 2, .read = 3, .isReadDone = true, .smaller = Smaller{5, 3}},
+         drawn(40),
+         {Send, 3, Smaller{5, 3}}},
+        {{.phase = Shrinking, .mipmaps = 9, .copy = 2, .read = 4, .smaller = Smaller{5, 4}},
+         drawn(9),
+         {DropRead, 0, Smaller{5, 3}}},
+        {{.phase = Shrinking, .mipmaps = 9, .copy = 2, .read = 3, .smaller = Smaller{5, 3}}, drawn(4.4f), {DropRead}},
+        {{.phase = Shrinking, .mipmaps = 9, .copy = 2, .read = 3, .smaller = Smaller{5, 3}}, drawn(2.2f), {Send, 1}},
+        {{.phase = Shrinking, .mipmaps = 9, .copy = 2, .read = 3, .smaller = Smaller{5, 3}},
+         drawn(4.4f, 4.5f),
+         {ReadFiner, 1}},
+        {{.phase = Shrinking, .mipmaps = 9, .copy = 2, .read = 3, .smaller = Smaller{5, 3}},
+         drawn(4.4f, 4.5f, false),
+         {DropRead}},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [now, drawing, plan] = cases[index];
+        const Texture::Plan planned = Texture::PlanDrawing(now, drawing);
+        EXPECT_EQ(planned.step, plan.step) << index;
+        EXPECT_EQ(planned.level, plan.level) << index;
+        EXPECT_EQ(planned.smaller, plan.smaller) << index;
+    }
+}
+
+/// Tells the pictures read, by file name, and reads them as the machine's decoders do.
+class CountedDecoders final : public Decoders {
+public:
+    explicit CountedDecoders(const Decoders& decoders) : decoders(decoders) {}
+
+    std::vector<std::string> Read() {
+        const std::scoped_lock lock(mutex);
+        return read;
+    }
+
+    Pixels DecodePicture(std::string_view bytes, int halvings) const override {
+        return decoders.DecodePicture(bytes, halvings);
+    }
+    Pixels ReadPicture(const std::filesystem::path& file, int halvings) const override {
+        {
+            const std::scoped_lock lock(mutex);
+            read.push_back(file.filename().string());
+        }
+        return decoders.ReadPicture(file, halvings);
+    }
+    void WritePng(const Pixels& pixels, const std::filesystem::path& file) const override {
+        decoders.WritePng(pixels, file);
+    }
+    std::unique_ptr<Typeface> OpenTypeface(const std::filesystem::path& file) const override {
+        return decoders.OpenTypeface(file);
+    }
+
+private:
+    const Decoders& decoders;
+    mutable std::mutex mutex;
+    mutable std::vector<std::string> read;
+};
+
+TEST(Texture, AReadThatHasNotBegunWhenItsPictureIsDestroyedIsNotMade) {
+    const Testing::TempFolder folder;
+    Platform::Headless machine(folder.Path() / "data");
+    CountedDecoders decoders(machine.decoders);
+    const Device device = machine.GetDevice();
+    const App app(
+        {device.window, device.graphics, decoders, device.audio, device.preferences, device.http, device.system}, {});
+    for (const char* name : {"gone.png", "kept.png"})
+        decoders.WritePng(ColumnsOnFile::Picture(white), folder.Path() / name);
+    // More jobs than workers wait for the gate, so that neither read begins before the first picture is gone.
+    std::latch gate(1);
+    for (int job = 0; job < 64; ++job)
+        Scheduler::Current().Submit([&gate] { gate.wait(); }, [](const std::exception_ptr&) {});
+    auto gone = std::make_unique<Texture>(folder.Path() / "gone.png", PixelSize(256, 256));
+    Texture kept(folder.Path() / "kept.png", PixelSize(256, 256));
+    EXPECT_GT(gone->Prefetch(), 0u);
+    EXPECT_GT(kept.Prefetch(), 0u);
+    gone.reset();
+    gate.count_down();
+    Scheduler::Current().SettleWorkers();
+    EXPECT_THAT(decoders.Read(), testing::ElementsAre("kept.png"));
 }
 
 TEST(Texture, APictureNotDrawnForAWhileGivesBackItsDeviceCopyAndIsReadAgainWhenDrawn) {
