@@ -3,15 +3,22 @@
 #include <boost/algorithm/string/erase.hpp>
 #include <boost/algorithm/string/trim.hpp>
 
+#include "engine/core/Log.h"
+
 namespace Quillaro {
 
 Color MiscParamColorBlueprint::GetColorById(ItemType itemType, std::string_view id) const {
     const std::string column = fmt::format("{}{}", TextOf(itemType), id);
     const ObjectRef table = Reflect(*this);
-    const MemberInfo* member = table.type->FindMember(column);
-    if (!member)
-        throw std::out_of_range("There is no colour " + column);
-    return ColorConverter::HexToColor(ToText(member->In(table.address)));
+    try {
+        const MemberInfo* member = table.type->FindMember(column);
+        if (!member)
+            throw std::out_of_range("there is no such colour");
+        return ColorConverter::HexToColor(ToText(member->In(table.address)));
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("MiscParamColor.csv: {}: {}", column, error.what()));
+        return Color{};
+    }
 }
 
 Color ColorConverter::HexToColor(std::string hex) {

@@ -87,7 +87,8 @@ struct MakeUpBlueprint final : GenericBlueprintReaderByCol {
 
 /// The make-up colours, in hex.
 struct MiscParamColorBlueprint final : GenericBlueprintReaderByCol {
-    /// Throws `std::out_of_range` for an id without a column, and what `HexToColor` throws.
+    /// White, with an error in the log that names the cell, for an id without a column or a colour that does not read:
+    /// a fault in the table must not stop the make-up half way.
     Color GetColorById(ItemType itemType, std::string_view id) const;
 
     std::string EyeLiner1, EyeLiner2, EyeLiner3, EyeLiner4, EyeLiner5, EyeLiner6, EyeLiner7, EyeLiner8, EyeLiner9;

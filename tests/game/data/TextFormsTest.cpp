@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "game/data/GameTables.h"
 #include "game/services/VectorConvertHelper.h"
+#include "support/LogCapture.h"
 
 namespace Quillaro {
 namespace {
@@ -14,7 +15,16 @@ TEST(ColorConverter, ReadsHexWithAnyPrefixAndAlphaOnlyFromEightDigits) {
     EXPECT_EQ(ColorConverter::ColorToHex({1, half, 0, 0}), "FF8000");
     for (const char* hex : {"", "#F80", "FF80GG", "FF-100"})
         EXPECT_THROW(ColorConverter::HexToColor(hex), std::invalid_argument) << hex;
-    EXPECT_THROW(MiscParamColorBlueprint().GetColorById(ItemType::Lipstick, "7"), std::out_of_range);
+}
+
+TEST(MiscParamColorBlueprint, TellsAColourThatIsMissingOrDoesNotReadAndGivesWhite) {
+    Testing::LogCapture log;
+    MiscParamColorBlueprint colors;
+    colors.Lipstick1 = "pink";
+    EXPECT_EQ(colors.GetColorById(ItemType::Lipstick, "1"), Color{});
+    EXPECT_EQ(colors.GetColorById(ItemType::Lipstick, "7"), Color{});
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("MiscParamColor.csv: Lipstick1: 'pink'"),
+                                                       testing::HasSubstr("MiscParamColor.csv: Lipstick7: there is")));
 }
 
 TEST(VectorConvertHelper, WritesShortNumbersThatReadBackExactly) {
