@@ -10,13 +10,21 @@ namespace Quillaro {
 Color MiscParamColorBlueprint::GetColorById(ItemType itemType, std::string_view id) const {
     const std::string column = fmt::format("{}{}", TextOf(itemType), id);
     const ObjectRef table = Reflect(*this);
+    const MemberInfo* member = table.type->FindMember(column);
+    if (!member)
+        throw std::out_of_range(fmt::format("MiscParamColor.csv: there is no colour {}", column));
     try {
-        const MemberInfo* member = table.type->FindMember(column);
-        if (!member)
-            throw std::out_of_range("there is no such colour");
         return ColorConverter::HexToColor(ToText(member->In(table.address)));
-    } catch (const std::exception& error) {
-        Log::Error(fmt::format("MiscParamColor.csv: {}: {}", column, error.what()));
+    } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument(fmt::format("MiscParamColor.csv: {}: {}", column, error.what()));
+    }
+}
+
+Color MiscParamColorBlueprint::GetColorOrWhite(ItemType itemType, std::string_view id) const {
+    try {
+        return GetColorById(itemType, id);
+    } catch (const std::logic_error& error) {
+        Log::Error(error.what());
         return Color{};
     }
 }

@@ -17,14 +17,18 @@ TEST(ColorConverter, ReadsHexWithAnyPrefixAndAlphaOnlyFromEightDigits) {
         EXPECT_THROW(ColorConverter::HexToColor(hex), std::invalid_argument) << hex;
 }
 
-TEST(MiscParamColorBlueprint, TellsAColourThatIsMissingOrDoesNotReadAndGivesWhite) {
+TEST(MiscParamColorBlueprint, ACellThatIsMissingOrDoesNotReadIsNamedAndTheMakeUpTakesWhite) {
     Testing::LogCapture log;
     MiscParamColorBlueprint colors;
     colors.Lipstick1 = "pink";
-    EXPECT_EQ(colors.GetColorById(ItemType::Lipstick, "1"), Color{});
-    EXPECT_EQ(colors.GetColorById(ItemType::Lipstick, "7"), Color{});
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("MiscParamColor.csv: Lipstick1: 'pink'"),
-                                                       testing::HasSubstr("MiscParamColor.csv: Lipstick7: there is")));
+    EXPECT_THAT([&] { colors.GetColorById(ItemType::Lipstick, "1"); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("MiscParamColor.csv: Lipstick1:")));
+    EXPECT_THROW(colors.GetColorById(ItemType::Lipstick, "7"), std::out_of_range);
+    EXPECT_EQ(colors.GetColorOrWhite(ItemType::Lipstick, "1"), Color{});
+    EXPECT_EQ(colors.GetColorOrWhite(ItemType::Lipstick, "7"), Color{});
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("MiscParamColor.csv: Lipstick1: 'pink' is not a colour"),
+                                     testing::HasSubstr("MiscParamColor.csv: there is no colour Lipstick7")));
 }
 
 TEST(VectorConvertHelper, WritesShortNumbersThatReadBackExactly) {
