@@ -24,11 +24,17 @@ for level in 1 boy; do
 done
 diff -r "$assets/QuillaroBase/BookDressUp" "$books" || fail "saving unchanged books changed them"
 
-# A level of the table without a book gets one empty spread, beside the other books.
+# A level of the table without a book starts with one empty spread, which Done could never end: it is not saved.
 echo "7,A New Day,1,Hello,Hello!" >>"$scratch/Assets/Resources/BlueprintData/LevelBlueprint.csv"
-[[ $("$program" --assets "$scratch/Assets" --level 7 --save) == "Saved DressUp_Level_7" ]] || fail "did not make book 7"
-[[ $(<"$books/DressUp_Level_7.txt") == '{"1":[],"2":[]}' ]] || fail "book 7 is not one empty spread"
-rm "$books/DressUp_Level_7.txt"
+unchanged "DressUp_Level_7 is not saved: the book offers 0 garments, and Done lights only once 2 are worn" \
+    --assets "$scratch/Assets" --level 7 --save
+[[ ! -e $books/DressUp_Level_7.txt ]] || fail "book 7 was made empty"
+# Nor is a book of one garment, which stays as it was.
+one='{"1":[{"Item":"Shirt_Breton","OffSet":"0|0|0"}],"2":[]}'
+echo -n "$one" >"$books/DressUp_Level_2.txt"
+refuses "offers 1 garment" --assets "$scratch/Assets" --level 2 --save
+[[ $(<"$books/DressUp_Level_2.txt") == "$one" ]] || fail "a book of one garment changed"
+cp "$assets/QuillaroBase/BookDressUp/DressUp_Level_2.txt" "$books/"
 unchanged "level" --assets "$scratch/Assets" --level none --save
 unchanged "no level 99" --assets "$scratch/Assets" --level 99 --save
 

@@ -15,7 +15,9 @@ Device WithHttp(Device device, HttpClient* http) {
 }
 
 AppSettings Prepare(const FuzzAppSettings& settings) {
-    return {.contentFolders = {Platform::Installation::Find().builtContent / "Fonts"},
+    const Platform::Installation installation = Platform::Installation::Find();
+    return {.contentFolders = settings.shippedContent ? std::vector{installation.builtContent, installation.assets}
+                                                      : std::vector{installation.builtContent / "Fonts"},
             .registerTypes = settings.registerTypes,
             .seed = 1,
             .calendar = Calendar::Simulation{DateTime::From(2024, 5, 1)}};

@@ -29,6 +29,8 @@ struct FuzzAppSettings {
     std::function<void(Engine::TypeRegistry&)> registerTypes;
     /// Null for the machine's own client, which the headless platform keeps offline.
     Engine::HttpClient* http = nullptr;
+    /// Mounts the shipped content, built and as written, beside the fonts.
+    bool shippedContent = false;
 };
 
 /// The headless engine with nothing but the fonts, made once for a whole run. What it logs is dropped, or a run

@@ -187,14 +187,24 @@ void Player::LeafThroughDiary() {
 void Player::ReadBook(DollType doll) {
     const std::string file =
         doll == DollType::Boy ? boyPageFile : PageFileOf(Service<LevelManager>().GetCurrentLevel());
-    const auto pages = ReadPageFile(*AssetDatabase::Current().Load<TextAsset>(file));
+    BookPages pages;
+    // The game has said what is wrong with it; she looks at what the book shows.
+    try {
+        pages = ReadPageFile(*AssetDatabase::Current().Load<TextAsset>(file));
+    } catch (const ContentError&) {
+    }
     visit.spreadCount = static_cast<int>(pages.size()) / 2;
+    std::set<std::string_view> garments;
     for (const auto& [page, entries] : pages) {
         for (const BookData& entry : entries) {
+            // What the book leaves out, she never sees.
+            if (AssetDatabase::Current().Contains(entry.Item) && Service<ItemOffsetBlueprint>().contains(entry.Item))
+                garments.insert(entry.Item);
             if (std::ranges::count(Service<UserData>().ItemAds, entry.Item) > 0)
                 visit.prizes.push_back(entry.Item);
         }
     }
+    visit.garmentCount = garments.size();
 }
 
 /// She fills every slot that is still free.
@@ -223,8 +233,9 @@ void Player::Dress(DollType doll) {
     const auto isPrize = [this](const std::string& name) { return std::ranges::count(visit.prizes, name) > 0; };
     if (std::ranges::any_of(level.ListItemDress, isPrize))
         visit.prizes.clear();
-    if (visit.prizes.empty() && std::ssize(visit.spreadsSeen) == *visit.spreadCount &&
-        std::ssize(level.ListItemDress) >= fewestGarments)
+    // A book that offers too little is a fault that the game has told; she takes what there is.
+    if (visit.prizes.empty() && std::ssize(visit.spreadsSeen) >= *visit.spreadCount &&
+        level.ListItemDress.size() >= std::min<std::size_t>(fewestGarments, visit.garmentCount))
         visit.isDone = true;
     // A pick that came to nothing switches Done off until something else has been put on.
     const Ref<Button> wayOut = WayOut();
@@ -254,10 +265,15 @@ void Player::Dress(DollType doll) {
                      "the ad for " + locked.name);
     }
     if (!wanted.empty()) {
+        visit.fruitlessSwipes = 0;
         const SceneObject& item = table.PickFrom(wanted)->Object();
         return TapAt(FindReach(item, isAnything), item.name);
     }
     visit.spreadsSeen.insert(level.BookDressUpIndex);
+    // Twice round a book that the game could show only in part, and nothing more to wear: she makes do.
+    if (++visit.fruitlessSwipes > 2 * std::max(*visit.spreadCount, 1) &&
+        std::ssize(visit.spreadsSeen) >= *visit.spreadCount)
+        visit.isDone = true;
     Swipe();
 }
 
@@ -304,9 +320,14 @@ void Player::MakeUp() {
     for (const ItemType layer : colorSlots) {
         if (const auto colors = ColorsFor(layer); isMissing(layer) && !colors.empty()) {
             Shoot("book-of-" + TextOf(layer));
+            visit.fruitlessSwipes = 0;
             return TapAt(FindReach(table.PickFrom(colors)->Object(), Has<IPointerDown>), "a " + TextOf(layer));
         }
     }
+    // A book whose colours the game could not read, she has leafed through in vain; she starts with what she has.
+    constexpr int makeUpSpreads = 3;
+    if (++visit.fruitlessSwipes > 2 * makeUpSpreads)
+        visit.isDone = true;
     Swipe();
 }
 

@@ -36,6 +36,10 @@ private:
         bool isDone = false;
         std::set<int> spreadsSeen;
         std::optional<int> spreadCount;
+        /// The different garments in the book.
+        std::size_t garmentCount = 0;
+        /// Turns of the book since she last found something that she wanted.
+        int fruitlessSwipes = 0;
         /// The book's items that were behind an ad when it opened, until she has worn one.
         std::vector<std::string> prizes;
         /// How many steps she still wants to make through a carousel.

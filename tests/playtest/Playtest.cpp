@@ -138,6 +138,10 @@ bool Play(Table& table, const Referee& referee, const Options& options) {
     Monkey monkey(table, player, options);
     double patience = patienceSeconds;
     for (Phase phase = player.phase; patience > 0;) {
+        if (App::Current().HasQuit()) {
+            Report(fmt::format("the game closed in {}", CurrentStateName()));
+            return false;
+        }
         monkey.Meddle(referee.levelsDone);
         const bool isOwed = monkey.IsOwed(referee.levelsDone);
         const bool isLast = referee.levelsDone >= options.levels;

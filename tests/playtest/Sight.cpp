@@ -180,7 +180,7 @@ std::string StoredMakeUp(DollType doll, int level) {
     for (const ItemType layer : colorSlots) {
         const std::string stored = Service<ItemService>().GetData(doll, layer, level).value_or("");
         if (!stored.empty())
-            words.push_back(Describe(layer, Service<MiscParamColorBlueprint>().GetColorById(layer, stored)));
+            words.push_back(Describe(layer, Service<MiscParamColorBlueprint>().GetColorOrWhite(layer, stored)));
     }
     return fmt::format("{}", fmt::join(words, " "));
 }

@@ -55,7 +55,8 @@ def play(program, kill_after=None, prefix=(), **options):
     command = [*prefix, program]
     for name, value in options.items():
         command += ["--" + name.replace("_", "-"), str(value)]
-    with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True) as process:
+    with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                          errors="replace") as process:
         try:
             output, _ = process.communicate(timeout=kill_after)
         except subprocess.TimeoutExpired:
@@ -204,8 +205,165 @@ def growth(arguments):
     return summary
 
 
+def _deep(opening, closing, depth=100_000):
+    return lambda text: (opening * depth + closing * depth).encode()
+
+
+def _utf16(text):
+    return text.encode("utf-16")
+
+
+def _replace(old, new):
+    def damage(text):
+        require(old in text, f"the damage expects '{old}'")
+        return text.replace(old, new, 1).encode()
+
+    return damage
+
+
+def _header_only(text):
+    return (text.splitlines()[0] + "\n").encode()
+
+
+def _without_rows(start):
+    return lambda text: "\n".join(line for line in text.splitlines() if not line.startswith(start)).encode()
+
+
+def _set(data):
+    return lambda text: data
+
+
+# A picture's header that claims to be vast; a truncated one.
+_PNG = b"\x89PNG\r\n\x1a\n"
+_VAST_PNG = _PNG + b"\x00\x00\x00\rIHDR\x00\x01\x00\x00\x00\x01\x00\x00\x08\x06\x00\x00\x00\x1f\x15\xc4\x89"
+
+_YAML_DAMAGES = {
+    "empty": _set(b""),
+    "null": _set(b"~\n"),
+    "a list": _set(b"- SpriteRenderer\n- children\n"),
+    "UTF-16": _utf16,
+    "bytes that are no text": _set(b"\xff\xfe\x00\x9c\x81SpriteRenderer: {}\x00\x00"),
+    "deep nesting": _deep("[", "]"),
+    "an alias inside its anchor": lambda text: (text + "\nLoop: &loop [1, *loop]\n").encode(),
+    "aliases that grow": lambda text: ("a: &a [" + ", ".join(["ha"] * 64) + "]\n" + "".join(
+        f"{chr(98 + i)}: &{chr(98 + i)} [" + ", ".join([f"*{chr(97 + i)}"] * 64) + "]\n" for i in range(4))).encode(),
+    "huge": lambda text: (text + "\n# " + "x" * (3 << 20) + "\n").encode(),
+}
+
+# Where the game reads each kind of content, and how far it must play to read it.
+_YAML_FILES = {
+    "a garment": ("QuillaroBase/Items/Hair_ChestnutWaves.yaml", 1),
+    "an object": ("QuillaroBase/Levels/Shared/TapHint.yaml", 1),
+    "a level": ("QuillaroBase/Levels/Picnic/Level_1.yaml", 1),
+    "a backdrop": ("QuillaroBase/Levels/Picnic/BG_Level_1.yaml", 1),
+    "a timeline": ("Ui/ScreenFlow/Transition_FadeIn.yaml", 1),
+    "a screen": ("QuillaroBase/Screens/DressUpScreenView.yaml", 1),
+    "the boy's garment": ("QuillaroBase/Items/BoyPant_Jeans.yaml", 3),
+}
+
+_TABLE = "Resources/BlueprintData/"
+_BOOK = "QuillaroBase/BookDressUp/DressUp_Level_1.txt"
+_OTHER_DAMAGES = [
+    ("a level of an unknown component", "QuillaroBase/Levels/Picnic/Level_1.yaml", 1,
+     lambda text: (text + "\nWobble: {}\n").encode()),
+    ("a garment of an unknown member", "QuillaroBase/Items/Hair_ChestnutWaves.yaml", 1,
+     lambda text: (text + "\nSpriteRenderer: {sprit: Hat}\n").encode()),
+    *[(f"the item table {what}", _TABLE + "ItemOffsetBlueprint.csv", 1, damage) for what, damage in [
+        ("with its header alone", _header_only), ("empty", _set(b"")), ("in UTF-16", _utf16),
+        ("without the row of a garment in the book", _without_rows("Hair_ChestnutWaves,")),
+        ("with a cell of the wrong type", _replace("Hair_ChestnutWaves,", "Hair_ChestnutWaves,up|down|0,")),
+        ("that is huge", lambda text: (text + ("Shirt_Nothing,0|0|0,FALSE,1\n" * 400_000)).encode())]],
+    *[(f"the level table {what}", _TABLE + "LevelBlueprint.csv", 1, damage) for what, damage in [
+        ("with its header alone", _header_only), ("without level 1", _without_rows("1,")),
+        ("with a level of the wrong type", _replace("\n1,", "\none,"))]],
+    ("the diary table with its header alone", _TABLE + "LevelDiary.csv", 1, _header_only),
+    ("the make-up table with a cell of the wrong type", _TABLE + "MakeUpBlueprint.csv", 1,
+     _replace('""Id"":1,', '""Id"":""one"",')),
+    ("the make-up table with its header alone", _TABLE + "MakeUpBlueprint.csv", 1, _header_only),
+    ("the colour table with its header alone", _TABLE + "MiscParamColor.csv", 1, _header_only),
+    ("the colour table with a colour of the wrong type", _TABLE + "MiscParamColor.csv", 1,
+     _replace("EyeLiner2,#EE4B6A", "EyeLiner2,pink")),
+    ("the item shop table with its header alone", _TABLE + "KandrelItem.csv", 1, _header_only),
+    *[(f"the book {what}", _BOOK, 1, damage) for what, damage in [
+        ("empty", _set(b"")), ("of the wrong type", _set(b"[1, 2]")), ("in UTF-16", _utf16),
+        ("nested deep", _deep("[", "]")), ("that is huge", lambda text: ("[" + "0," * (20 << 20) + "0]").encode()),
+        ("without garments", _set(b'{"1":[],"2":[]}')),
+        ("with one garment", _set(b'{"1":[{"Item":"Hair_ChestnutWaves","OffSet":"0|0|0"}],"2":[]}')),
+        ("naming no template", _replace("Hair_ChestnutWaves", "Hair_Nowhere"))]],
+    ("the boy's book empty", "QuillaroBase/BookDressUp/Boy_DressUp.txt", 3, _set(b"")),
+    *[(f"a picture {what}", "built:Sprites/Hair_ChestnutWaves_Sprite.png", 1, damage) for what, damage in [
+        ("empty", _set(b"")), ("that is no picture", _set(b"<svg/>")), ("cut short", lambda text: None),
+        ("that claims to be vast", _set(_VAST_PNG))]],
+    *[(f"music {what}", "built:Sounds/BGM_Home.ogg", 1, damage) for what, damage in [
+        ("empty", _set(b"")), ("that is no sound", _set(b"OggS" + b"\x00" * 200))]],
+    ("a sound that is no sound", "built:Sounds/TakeItemOn.wav", 1, _set(b"RIFF\x10\x00\x00\x00WAVEfmt ")),
+]
+
+
+def _content_cases():
+    for kind, (file, levels) in _YAML_FILES.items():
+        for what, damage in _YAML_DAMAGES.items():
+            yield f"{kind} {what}", file, levels, damage
+    yield from _OTHER_DAMAGES
+
+
+def content(arguments):
+    """Damaged content of every kind and class, each in a copy of Assets/, is named with its file in the log, and the
+    game either plays on or tells it in the window and ends: it never crashes, hangs or sticks."""
+    build = Path(arguments.program).resolve().parents[2]
+
+    def check(case):
+        name, file, levels, damage = case
+        # YAML may be written in UTF-16, after its byte-order mark.
+        readable = file.endswith(".yaml") and damage is _utf16
+        with tempfile.TemporaryDirectory() as folder:
+            assets = Path(folder) / "Assets"
+            subprocess.run(["cp", "-r", ROOT / "Assets", assets], check=True)
+            built = file.startswith("built:")
+            source = (build / "content" if built else assets) / file.removeprefix("built:")
+            target = assets / file.removeprefix("built:")
+            target.parent.mkdir(parents=True, exist_ok=True)
+            original = source.read_bytes()
+            damaged = damage(original.decode("utf-8", "replace"))
+            target.write_bytes(original[:len(original) // 2] if damaged is None else damaged)
+            run = play(arguments.program, kill_after=120, assets=assets, levels=levels, data_dir=Path(folder) / "data")
+        # Each error with the lines indented under it.
+        errors = []
+        for line in run.output.splitlines():
+            if line.startswith(("error:", "exception:", "told:")):
+                errors.append(line)
+            elif line.startswith(" ") and errors:
+                errors[-1] += "\n" + line
+        require(run.status in (0, 1), f"{name}: {run.command} ended with {run.status}:\n" + run.output[-2000:])
+        require("stuck" not in run.output, f"{name}: the game stuck:\n" + "\n".join(errors[-20:]))
+        require(readable or any(target.name in line for line in errors),
+                f"{name}: no error names {target.name}:\n" + "\n".join(errors[-20:]))
+        told = any(line.startswith("told:") and target.name in line for line in errors)
+        figures = run.output.splitlines()[-1] if run.output else ""
+        played = figures.startswith("{") and json.loads(figures)["levels"] == levels
+        require(run.status == 1 and told or played,
+                f"{name}: the game neither played on nor told it in the window:\n" + run.output[-2000:])
+        return "told" if told else "played on"
+
+    cases = list(_content_cases())
+    with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
+        outcomes = list(pool.map(lambda case: _attempt(check, case), cases))
+    failed = [outcome for outcome in outcomes if isinstance(outcome, Failure)]
+    for failure in failed:
+        print(failure, flush=True)
+    require(not failed, f"{len(failed)} of {len(cases)} damages went wrong")
+    return f"{outcomes.count('told')} told and ended, {outcomes.count('played on')} played on"
+
+
+def _attempt(check, case):
+    try:
+        return check(case)
+    except Failure as failure:
+        return failure
+
+
 def main():
-    campaigns = {campaign.__name__: campaign for campaign in (diary, monkey, kill, disk, records, growth)}
+    campaigns = {campaign.__name__: campaign for campaign in (diary, monkey, kill, disk, records, content, growth)}
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter,
                                      epilog="\n".join(f"{name:8}{run.__doc__}" for name, run in campaigns.items()))
     parser.add_argument("program", help="the playtest, such as build/release/bin/playtest")

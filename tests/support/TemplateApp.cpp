@@ -2,7 +2,6 @@
 
 #include "blueprints/BlueprintTypes.h"
 #include "blueprints/loading/BlueprintReaderManager.h"
-#include "platform/common/Installation.h"
 #include "screenflow/manager/IScreenManager.h"
 #include "screenflow/scenes/SceneDirector.h"
 #include "services/ServiceTypes.h"
@@ -27,7 +26,7 @@ children:
 
 TestAppSettings Prepare(TestAppSettings settings) {
     const std::string config = "Resources/GameConfigs/VykConfig.yaml";
-    settings.files.try_emplace(config, ReadFile(Platform::Installation::Find().assets / config));
+    settings.files.try_emplace(config, ReadFile(Testing::ShippedInstallation().assets / config));
     settings.files.try_emplace("Stage.yaml", stage);
     settings.registerTypes = [above = settings.registerTypes](TypeRegistry& types) {
         Platform::RegisterSdkTypes(types);

@@ -1,7 +1,6 @@
 #include "support/TestApp.h"
 
 #include "engine/render/Camera.h"
-#include "platform/common/Installation.h"
 
 namespace Testing {
 
@@ -13,7 +12,7 @@ namespace {
 
 AppSettings Prepare(const TestAppSettings& settings, const TempFolder& content) {
     AppSettings prepared{.registerTypes = settings.registerTypes, .seed = settings.seed, .calendar = settings.calendar};
-    const Platform::Installation installation = Platform::Installation::Find();
+    const Platform::Installation installation = ShippedInstallation();
     if (settings.shippedContent)
         prepared.contentFolders = {installation.builtContent, installation.assets};
     else
@@ -25,6 +24,13 @@ AppSettings Prepare(const TestAppSettings& settings, const TempFolder& content) 
 }
 
 } // namespace
+
+Platform::Installation ShippedInstallation() {
+    Platform::Installation installation = Platform::Installation::Find();
+    if (const char* assets = std::getenv("QUILLARO_ASSETS"); assets && *assets)
+        installation.assets = assets;
+    return installation;
+}
 
 TestApp::TestApp(const TestAppSettings& settings)
     : machine(settings.dataFolder.empty() ? data.Path() : settings.dataFolder, settings.preferences),

@@ -3,11 +3,16 @@
 #include <map>
 
 #include "engine/App.h"
+#include "platform/common/Installation.h"
 #include "platform/headless/Headless.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace Testing {
+
+/// Where the tests find the shipped content: the folder that QUILLARO_ASSETS names stands in place of Assets/, so
+/// that the checks of the shipped content run on any (tools/check_content.sh).
+Platform::Installation ShippedInstallation();
 
 struct TestAppSettings {
     /// Content for this test, by file name: {"Lamp.yaml", "..."}. It replaces shipped files of the same address.

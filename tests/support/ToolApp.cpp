@@ -3,7 +3,6 @@
 #include "apps/launch/Launch.h"
 #include "engine/device/Files.h"
 #include "game/tool/ToolScreen.h"
-#include "platform/common/Installation.h"
 
 namespace Testing {
 
@@ -43,7 +42,7 @@ std::string ToolApp::Written(const std::string& address) const {
 }
 
 std::string ToolApp::Shipped(const std::string& address) {
-    return Files::Read(Platform::Installation::Find().assets / "QuillaroBase/BookDressUp" / (address + ".txt"));
+    return Files::Read(Testing::ShippedInstallation().assets / "QuillaroBase/BookDressUp" / (address + ".txt"));
 }
 
 } // namespace Testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blueprints/tables/BlueprintByRow.h"
+#include "engine/core/Log.h"
 
 /// Declares a keyed table, from inside it. The arguments after the type are those of `BlueprintReaderAttribute`:
 /// `struct Levels : GenericBlueprintReaderByRow<int, LevelRecord> { BLUEPRINT(Levels, "Levels", true) };`
@@ -32,6 +33,9 @@ public:
     void DeserializeFromCsv(std::string_view rawCsv, std::string_view file = {}) override {
         this->CleanUp();
         CsvRow::ForEach(rawCsv, [this](const CsvRow& row) { this->Add(row); }, file);
+        // Every look-up in it would fail, far from the cause.
+        if (this->empty() && !file.empty())
+            Log::Error(fmt::format("{}: the table has no rows", file));
     }
 
     RawData SerializeToRawData() const { return this->ToRawData(true); }

@@ -12,13 +12,26 @@ namespace {
 // hundred bytes can stand for one of gigabytes.
 constexpr std::size_t MaxFileBytes = 1 << 20;
 constexpr std::size_t MaxExpandedBytes = 16 << 20;
+// Whatever reads content walks it by recursion; a hand-written file nests a dozen levels deep.
+constexpr std::size_t MaxDepth = 100;
+
+/// Where a node stands, or where its holder does for one that the text leaves out.
+int LineOf(const YAML::Node& yaml, int holder) {
+    const YAML::Mark mark = yaml.Mark();
+    return mark.is_null() ? holder : mark.line + 1;
+}
 
 class Converter {
 public:
     explicit Converter(std::string fileName) : file(std::make_shared<const std::string>(std::move(fileName))) {}
 
-    ContentNode Convert(const YAML::Node& yaml) {
-        ContentNode node{.file = file, .line = yaml.Mark().line + 1};
+    ContentNode Convert(const YAML::Node& yaml, int line) {
+        ContentNode node{.file = file, .line = line};
+        // An alias inside its own anchor stands for a tree without end.
+        if (std::ranges::any_of(path, [&](const YAML::Node& outer) { return outer.is(yaml); }))
+            node.Fail("an alias stands inside its own anchor");
+        if (path.size() >= MaxDepth)
+            node.Fail(fmt::format("the values nest more than {} deep", MaxDepth));
         if (yaml.IsScalar()) {
             node.kind = ContentNode::Kind::Scalar;
             node.text = yaml.Scalar();
@@ -29,28 +42,31 @@ public:
             node.Fail(fmt::format("the file stands for more than {} MiB once its aliases are expanded",
                                   MaxExpandedBytes >> 20));
 
+        path.push_back(yaml);
         if (yaml.IsSequence()) {
             node.kind = ContentNode::Kind::List;
             for (const YAML::Node& item : yaml)
-                node.entries.push_back(Convert(item));
+                node.entries.push_back(Convert(item, LineOf(item, line)));
         } else if (yaml.IsMap()) {
             node.kind = ContentNode::Kind::Map;
             for (const auto& pair : yaml) {
-                ContentNode entry = Convert(pair.second);
+                ContentNode entry = Convert(pair.second, LineOf(pair.first, line));
                 entry.key = pair.first.Scalar();
-                entry.line = pair.first.Mark().line + 1;
                 spent += entry.key.size();
                 if (node.Find(entry.key))
                     entry.Fail(fmt::format("'{}' is given twice", entry.key));
                 node.entries.push_back(std::move(entry));
             }
         }
+        path.pop_back();
         return node;
     }
 
 private:
     std::shared_ptr<const std::string> file;
     std::size_t spent = 0;
+    /// The nodes that hold the one being converted, outermost first.
+    std::vector<YAML::Node> path;
 };
 
 } // namespace
@@ -61,7 +77,8 @@ ContentNode ContentNode::Parse(const std::string& yaml, const std::string& fileN
         throw ContentError(fmt::format("{}:{}: the file is longer than {} MiB", fileName, line, MaxFileBytes >> 20));
     }
     try {
-        return Converter(fileName).Convert(YAML::Load(yaml));
+        const YAML::Node root = YAML::Load(yaml);
+        return Converter(fileName).Convert(root, LineOf(root, 1));
     } catch (const YAML::Exception& error) {
         throw ContentError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
     }

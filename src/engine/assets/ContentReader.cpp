@@ -128,6 +128,9 @@ void ContentReader::ReadAssetPointer(const ContentNode& node, ObjectRef pointer)
 }
 
 std::shared_ptr<Asset> ContentReader::ReadAsset(ContentNode node, std::type_index defaultType, std::string address) {
+    // Nothing that is read from a file of its own is empty when it is written right.
+    if (node.kind != Kind::Map)
+        node.Fail(node.kind == Kind::Null ? "expected names with values, not nothing" : "expected names with values");
     const auto name = node.Take("type");
     const TypeInfo& type =
         name ? FindType(*name, name->Text(), typeid(Asset)) : FindType(node, FullNameOf(defaultType), typeid(Asset));

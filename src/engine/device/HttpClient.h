@@ -29,7 +29,10 @@ using HttpProgress = std::function<void(std::int64_t received, std::int64_t tota
 struct HttpRequest {
     std::string url;
     std::int64_t maxBytes = 16 << 20;
+    /// For connecting, and for any stretch in which no byte comes.
     std::chrono::seconds stallTimeout{15};
+    /// For the whole request, however slowly the bytes keep coming.
+    std::chrono::seconds deadline{60};
     HttpProgress onProgress;
     std::stop_token stop;
 };

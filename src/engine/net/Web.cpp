@@ -9,6 +9,8 @@ namespace Engine {
 namespace {
 
 constexpr std::int64_t largestDownload = 64 << 20;
+// Time for the largest over a slow line; past that, whoever waits for it had better give up.
+constexpr std::chrono::minutes downloadDeadline{2};
 
 struct Progress {
     std::atomic<std::int64_t> received = 0;
@@ -37,6 +39,7 @@ Task<> Web::Download(const Owner&, std::string url, std::filesystem::path file, 
     const auto progress = std::make_shared<Progress>();
     HttpRequest request = Current().RequestFor(std::move(url));
     request.maxBytes = largestDownload;
+    request.deadline = downloadDeadline;
     request.onProgress = [progress](std::int64_t received, std::int64_t total) {
         progress->total = total;
         progress->received = received;

@@ -10,26 +10,56 @@ namespace {
 
 using Kind = ContentNode::Kind;
 
-/// The object with every `extends`, its own and its children's, replaced by what it stands for.
-ContentNode Expand(ContentNode object, const AssetDatabase& assets, int depth = 0) {
-    constexpr int deepest = 32;
-    for (ContentNode& entry : object.entries) {
-        if (entry.key == "children") {
-            for (ContentNode& child : entry.entries)
-                child = Expand(std::move(child), assets, depth);
-        }
-    }
-    const auto base = object.Take("extends");
-    if (!base)
-        return object;
-    if (!assets.Contains(base->Text()))
-        base->Fail(fmt::format("no template has the address '{}'", base->text));
-    if (depth > deepest)
-        base->Fail(fmt::format("'{}' extends itself", base->text));
-    ContentNode merged = Expand(assets.LoadSource(base->text), assets, depth + 1);
-    merged.Merge(object);
-    return merged;
+std::size_t CountNodes(const ContentNode& node) {
+    std::size_t count = 1;
+    for (const ContentNode& entry : node.entries)
+        count += CountNodes(entry);
+    return count;
 }
+
+/// Replaces every `extends`, an object's own and its children's, by what it stands for.
+class Expander {
+public:
+    Expander(const AssetDatabase& assets, std::string address) : assets(assets), chain{std::move(address)} {}
+
+    ContentNode Expand(ContentNode object) {
+        for (ContentNode& entry : object.entries) {
+            if (entry.key == "children") {
+                for (ContentNode& child : entry.entries)
+                    child = Expand(std::move(child));
+            }
+        }
+        const auto base = object.Take("extends");
+        if (!base)
+            return object;
+        const std::string& address = base->Text();
+        if (!assets.Contains(address))
+            base->Fail(fmt::format("no template has the address '{}'", address));
+        if (std::ranges::find(chain, address) != chain.end())
+            base->Fail(fmt::format("'{}' extends itself", address));
+        ContentNode source = assets.LoadSource(address);
+        if (source.kind != ContentNode::Kind::Map)
+            source.Fail("expected names with values");
+        // Templates that each hold several copies of the next stand for a tree that grows with every step.
+        nodes += CountNodes(source);
+        if (nodes > mostNodes)
+            base->Fail(fmt::format("'{}' makes the object larger than {} values", address, mostNodes));
+        chain.push_back(address);
+        ContentNode merged = Expand(std::move(source));
+        chain.pop_back();
+        merged.Merge(object);
+        return merged;
+    }
+
+private:
+    // Some fifty times what the largest story needs.
+    static constexpr std::size_t mostNodes = 100'000;
+
+    const AssetDatabase& assets;
+    /// The templates being expanded, each within the one before.
+    std::vector<std::string> chain;
+    std::size_t nodes = 0;
+};
 
 void Link(const SceneObject& from, const ContentNode& path, ObjectRef reference) {
     const Ref<SceneObject> object = from.Find(path.Text());
@@ -48,7 +78,7 @@ struct ObjectTemplate::UnreadComponent {
 };
 
 void ObjectTemplate::Read(const ContentNode& node, ContentReader& reader) {
-    ContentNode expanded = Expand(node, reader.Assets());
+    ContentNode expanded = Expander(reader.Assets(), address).Expand(node);
     if (!address.empty())
         expanded.key = address;
 

@@ -56,6 +56,17 @@ BookPages ReadPages(std::string_view text) {
 
 } // namespace
 
+std::optional<std::string> WhyUnfinishable(const BookPages& pages) {
+    std::set<std::string_view> garments;
+    for (const auto& [number, entries] : pages)
+        for (const BookData& entry : entries)
+            garments.insert(entry.Item);
+    if (std::ssize(garments) >= garmentsForDone)
+        return std::nullopt;
+    return fmt::format("the book offers {} garment{}, and Done lights only once {} are worn", garments.size(),
+                       garments.size() == 1 ? "" : "s", garmentsForDone);
+}
+
 BookPages ReadPageFile(const TextAsset& file) {
     const auto* assets = AssetDatabase::TryCurrent();
     const std::string name =

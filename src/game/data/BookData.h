@@ -32,6 +32,12 @@ using BookPages = OrderedMap<int, std::vector<BookData>>;
 /// or leave the book empty, so it throws `ContentError` with the file, the place and what was expected.
 BookPages ReadPageFile(const TextAsset& file);
 
+/// Done lights once this many garments have been put on the doll, so that her book must offer as many.
+inline constexpr int garmentsForDone = 2;
+
+/// Why the doll could not be dressed from `pages` until Done lights, if she could not.
+std::optional<std::string> WhyUnfinishable(const BookPages& pages);
+
 inline constexpr const char* boyPageFile = "Boy_DressUp";
 
 /// The address of the girl's page file for a row of the level table.

@@ -3,6 +3,8 @@
 #include <boost/algorithm/string/erase.hpp>
 #include <boost/algorithm/string/trim.hpp>
 
+#include "engine/core/Log.h"
+
 namespace Quillaro {
 
 Color MiscParamColorBlueprint::GetColorById(ItemType itemType, std::string_view id) const {
@@ -10,8 +12,21 @@ Color MiscParamColorBlueprint::GetColorById(ItemType itemType, std::string_view 
     const ObjectRef table = Reflect(*this);
     const MemberInfo* member = table.type->FindMember(column);
     if (!member)
-        throw std::out_of_range("There is no colour " + column);
-    return ColorConverter::HexToColor(ToText(member->In(table.address)));
+        throw std::out_of_range(fmt::format("MiscParamColor.csv: there is no colour {}", column));
+    try {
+        return ColorConverter::HexToColor(ToText(member->In(table.address)));
+    } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument(fmt::format("MiscParamColor.csv: {}: {}", column, error.what()));
+    }
+}
+
+Color MiscParamColorBlueprint::GetColorOrWhite(ItemType itemType, std::string_view id) const {
+    try {
+        return GetColorById(itemType, id);
+    } catch (const std::logic_error& error) {
+        Log::Error(error.what());
+        return Color{};
+    }
 }
 
 Color ColorConverter::HexToColor(std::string hex) {

@@ -87,8 +87,12 @@ struct MakeUpBlueprint final : GenericBlueprintReaderByCol {
 
 /// The make-up colours, in hex.
 struct MiscParamColorBlueprint final : GenericBlueprintReaderByCol {
-    /// Throws `std::out_of_range` for an id without a column, and what `HexToColor` throws.
+    /// Throws `std::out_of_range` for an id without a column, and `std::invalid_argument` that names the cell for a
+    /// colour that does not read.
     Color GetColorById(ItemType itemType, std::string_view id) const;
+    /// The same, but white, with the error in the log, where it would throw: a fault in the table must not stop the
+    /// make-up half way.
+    Color GetColorOrWhite(ItemType itemType, std::string_view id) const;
 
     std::string EyeLiner1, EyeLiner2, EyeLiner3, EyeLiner4, EyeLiner5, EyeLiner6, EyeLiner7, EyeLiner8, EyeLiner9;
     std::string Lipstick1, Lipstick2, Lipstick3, Lipstick4, Lipstick5, Lipstick6;

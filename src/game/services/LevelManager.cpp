@@ -1,5 +1,6 @@
 #include "game/services/LevelManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "game/config/GameConstants.h"
 
@@ -11,6 +12,20 @@ int MapLevel(int level, const LevelBlueprint& levels) {
         return level;
     const int row = level % count;
     return row != 0 ? row : count;
+}
+
+LevelManager::LevelManager(IGameAssets& assets, Container& container, KandrelLevelDataController& progress,
+                           const LevelBlueprint& levels, GameData& gameData)
+    : assets(assets), container(container), progress(progress), levels(levels), gameData(gameData) {
+    for (int level = 1; const auto& [number, row] : levels) {
+        if (number != level++) {
+            Log::Error(
+                fmt::format("LevelBlueprint.csv: level {} stands where level {} should, for the levels run from 1 "
+                            "without gaps",
+                            number, level - 1));
+            break;
+        }
+    }
 }
 
 Task<> LevelManager::SpawnLevel(int level, Vector3 position) {

@@ -16,9 +16,9 @@ int MapLevel(int level, const LevelBlueprint& levels);
 /// with it: so a level gives its template back when it is removed, and the diary when a level begins.
 class LevelManager final : public Owner {
 public:
+    /// Logs a level table whose levels do not run from 1 without gaps, which would play one level in another's place.
     LevelManager(IGameAssets& assets, Container& container, KandrelLevelDataController& progress,
-                 const LevelBlueprint& levels, GameData& gameData)
-        : assets(assets), container(container), progress(progress), levels(levels), gameData(gameData) {}
+                 const LevelBlueprint& levels, GameData& gameData);
 
     int GetLevel(int level) const { return MapLevel(level, levels); }
     int GetCurrentLevel() const { return GetLevel(progress.CurrentLevel()); }

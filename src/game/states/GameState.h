@@ -12,15 +12,17 @@ namespace Quillaro {
 /// still pending then neither run nor leave objects behind.
 class GameState : public Owner, public IGameState {
 public:
-    void Enter() final { Run(visit); }
+    void Enter() final { Guard(visit, Run(visit)); }
     void Exit() final {
         visit.Reset();
         OnExit();
     }
 
 protected:
+    /// A visit whose run fails can lead nowhere, so the game says why in the window and closes.
     virtual Task<> Run(Scope& visit) = 0;
     virtual void OnExit() {}
+    Task<> Guard(Scope& visit, Task<> run);
 
     AssetHandle<ObjectTemplate> Load(const char* address) { return assets->LoadAssetAsync<ObjectTemplate>(address); }
     template <class State>

@@ -38,8 +38,8 @@ Task<> DressUpState::Run(Scope&) {
     FrameBook();
     input.SetActiveSystem(true);
     const auto screen = co_await screens->OpenScreen<DressUpScreenPresenter>();
-    // A book that could not be read offers nothing to wear, and must not hold the player here.
-    if (!book->Get<BookController>().HasPages())
+    // A book that could not be read, or that offers too little to wear, must not hold the player here.
+    if (!book->Get<BookController>().IsFinishable())
         screen->LightDone();
 }
 
@@ -93,8 +93,9 @@ Task<> GamePlayState::Run(Scope&) {
     co_await Delay(0.5);
 
     Tweens::Scale(visit, doll, 0.7f, 1).SetEase(Ease::Linear);
-    levelManager->SpawnCurrentLevel(LevelSpawnPosition());
-    co_await WaitUntil([this] { return levelManager->IsLevelSpawned && gameData->IsLevelSpawnComplete; });
+    // Awaited, so that a level that cannot be made stops the visit.
+    co_await levelManager->SpawnCurrentLevel(LevelSpawnPosition());
+    co_await WaitUntil([this] { return gameData->IsLevelSpawnComplete; });
 
     constexpr float walkSeconds = 3;
     const Vector3 place = VectorConvertHelper::ParseStringToVector3(gameData->MainCharacterPosition);

@@ -87,11 +87,14 @@ std::string ToolController::Serialize() {
 
 void ToolController::SaveData() {
     const std::string file = PageFile();
+    const std::string text = Serialize();
+    // Only the doll's Done waits for what she wears.
+    if (const auto why = IsBoysBook() ? std::nullopt : WhyUnfinishable(toolData->Data))
+        throw ContentError(fmt::format("{} is not saved: {}", file, *why));
     const AssetDatabase& assets = AssetDatabase::Current();
     // A new book goes beside the boy's, which every content has.
-    Files::Write(assets.Contains(file) ? assets.FileOf(file)
-                                       : assets.FileOf(boyPageFile).parent_path() / (file + ".txt"),
-                 Serialize());
+    Files::Write(
+        assets.Contains(file) ? assets.FileOf(file) : assets.FileOf(boyPageFile).parent_path() / (file + ".txt"), text);
 }
 
 void ToolController::EnableAll() {

@@ -59,7 +59,8 @@ public:
     /// Takes the level from the root's name and counts the pages. A name of another form changes nothing.
     void SetUpConfig();
     /// Writes the first `maxPage` pages to the page file, replacing it in one step, or making it beside the other
-    /// books. Throws `std::runtime_error` with the file's name when it cannot, and leaves the old file.
+    /// books. Throws `std::runtime_error` with the file's name when it cannot, or when the doll could not be dressed
+    /// from the book until Done lights, and leaves the old file.
     void SaveData();
     void EnableAll();
     void DisableAll();

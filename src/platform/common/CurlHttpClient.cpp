@@ -31,6 +31,7 @@ public:
         Set(CURLOPT_CONNECTTIMEOUT, stallSeconds);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, stallSeconds);
+        Set(CURLOPT_TIMEOUT, static_cast<long>(request.deadline.count()));
         Set(CURLOPT_WRITEFUNCTION, &OnBytes);
         Set(CURLOPT_WRITEDATA, this);
         curl_multi_add_handle(multi.get(), easy.get());

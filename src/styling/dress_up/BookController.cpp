@@ -1,5 +1,6 @@
 #include "styling/dress_up/BookController.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "game/config/GameConstants.h"
 #include "game/services/VectorConvertHelper.h"
@@ -39,13 +40,39 @@ Task<> BookController::InitData() {
     const std::string file =
         dollType == DollType::MainCharacter ? PageFileOf(levelManager->GetCurrentLevel()) : boyPageFile;
     const auto text = co_await gameAssets->LoadAssetAsync<TextAsset>(file);
+    bookFile = AssetDatabase::Current().FileOf(file).filename().string();
     try {
         bookData = ReadPageFile(*text);
+        LeaveOutWhatCannotBeShown();
+        // The boy's Start lights whatever he wears.
+        const auto why = dollType == DollType::MainCharacter ? WhyUnfinishable(bookData) : std::nullopt;
+        if (why)
+            throw ContentError(fmt::format("{}: {}", bookFile, *why));
+        isFinishable = true;
     } catch (const ContentError&) {
         Log::Exception(std::current_exception(), DebugName());
-        bookData.clear();
+        isFinishable = false;
     }
     maxIndex = static_cast<int>(bookData.size()) / 2;
+}
+
+void BookController::LeaveOutWhatCannotBeShown() {
+    BookPages shown;
+    for (const auto& [page, entries] : bookData) {
+        std::vector<BookData>& kept = shown[page];
+        for (const BookData& entry : entries) {
+            const auto fault = [&](std::string_view problem) {
+                Log::Error(fmt::format("{}: page {}: '{}' {}", bookFile, page, entry.Item, problem));
+            };
+            if (!AssetDatabase::Current().Contains(entry.Item))
+                fault("names no template");
+            else if (!itemOffsets->contains(entry.Item))
+                fault("has no row in ItemOffsetBlueprint.csv");
+            else
+                kept.push_back(entry);
+        }
+    }
+    bookData = std::move(shown);
 }
 
 std::vector<TurningBook::Placement> BookController::PageContents(Side side) {
@@ -60,6 +87,7 @@ std::vector<TurningBook::Placement> BookController::PageContents(Side side) {
     for (const BookData& entry : bookData.at(pageIndex)) {
         if (std::ranges::count(gameLevelData->ListItemDress, entry.Item) > 0)
             continue;
+
         contents.push_back({entry.Item, [=, this](SceneObject& item, SceneObject& holder) {
                                 const Vector3 offset = VectorConvertHelper::ParseStringToVector3(entry.OffSet);
                                 if (auto* drag = item.TryGet<ItemDragController>())

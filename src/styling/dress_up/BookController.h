@@ -14,6 +14,8 @@ public:
     Task<> BindData(int index, DollType doll);
     /// False when the page file could not be read: the book stays empty.
     bool HasPages() const { return !bookData.empty(); }
+    /// False when the doll cannot be dressed from it until Done lights, so that Done must light at once.
+    bool IsFinishable() const { return isFinishable; }
 
 private:
     void OnInjected() override;
@@ -21,6 +23,8 @@ private:
 
     Task<> ShowBook();
     Task<> InitData();
+    /// Takes out, with a word in the log, each garment that has no template or no row in the item table.
+    void LeaveOutWhatCannotBeShown();
     void OnPlayerSwipe(const PlayerSwipeOrientSignal& swipe);
     void OnDoneAction(const DoneAnAction& done);
 
@@ -28,7 +32,10 @@ private:
     Injected<ItemOffsetBlueprint> itemOffsets;
     Injected<KandrelLevelDataController> levels;
     BookPages bookData;
+    /// The page file's name, for messages.
+    std::string bookFile;
     int maxIndex = 0;
+    bool isFinishable = false;
     DollType dollType = DollType::MainCharacter;
 
     DESCRIBE(BookController, (TurningBook), levelManager, itemOffsets, levels)

@@ -14,7 +14,8 @@ enum Spread { eyeLiners = 1, lipsticks, blushes };
 constexpr std::size_t lipsticksOnLeft = 3;
 constexpr float brushScale = 1.7f;
 
-/// Reads a cell of the make-up table and its places at once, so that a fault is told with the cell that holds it.
+/// Reads a cell of the make-up table and its places at once, so that a fault is told with the cell that holds it. A
+/// cell that does not read leaves its part of the book empty.
 template <class T>
 void ReadCell(std::string_view member, const std::string& cell, T& into) {
     try {
@@ -26,7 +27,8 @@ void ReadCell(std::string_view member, const std::string& cell, T& into) {
                 VectorConvertHelper::ParseStringToVector3(color.OffSet);
     } catch (const std::exception& error) {
         const auto* table = TypeOf<MakeUpBlueprint>().FindAttribute<BlueprintReaderAttribute>();
-        throw ContentError(fmt::format("{}\n    At: {}.csv, row {}", error.what(), table->DataPath, member));
+        Log::Error(fmt::format("{}\n    At: {}.csv, row {}", error.what(), table->DataPath, member));
+        into = {};
     }
 }
 
@@ -78,6 +80,8 @@ std::vector<TurningBook::Placement> BookMakeUpController::LoadColors(const char*
 }
 
 std::vector<TurningBook::Placement> BookMakeUpController::LoadBrush(const BookData& brush) {
+    if (brush.Item.empty())
+        return {};
     return {{brush.Item, [offset = brush.OffSet](SceneObject& object, SceneObject&) {
                  object.localRotation = {};
                  object.localScale = Vector3(brushScale);

@@ -30,7 +30,7 @@ void LipstickDrag::OnDestroy() {
 
 void LipstickDrag::BindData(int id, std::string_view offset, SceneObject& parent) {
     Id = id;
-    son->color = colors->GetColorById(itemType, std::to_string(id));
+    son->color = colors->GetColorOrWhite(itemType, std::to_string(id));
     Place(Object(), offset, parent);
     SetStartPosition();
     SetItemStatus(true);

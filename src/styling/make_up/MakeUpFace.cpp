@@ -31,7 +31,7 @@ void MakeUpDrop::OnMakeUpItem(const MakeUpItem& applied) {
     if (applied.ItemType != itemType || isBeingWiped)
         return;
     spriteRenderer->SetEnabled(true);
-    spriteRenderer->color = colors->GetColorById(itemType, applied.ItemValue);
+    spriteRenderer->color = colors->GetColorOrWhite(itemType, applied.ItemValue);
     itemService->SetData(DollType::MainCharacter, itemType, levels->CurrentLevel(), applied.ItemValue);
 }
 

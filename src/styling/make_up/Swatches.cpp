@@ -6,7 +6,7 @@ namespace Quillaro {
 
 void Swatch::BindData(int id, std::string_view offset, SceneObject& parent) {
     Id = id;
-    sprite->color = colors->GetColorById(kind, std::to_string(id));
+    sprite->color = colors->GetColorOrWhite(kind, std::to_string(id));
     Place(Object(), offset, parent);
 }
 

@@ -12,11 +12,18 @@ void NoticeBoard::Start() {
 
 void NoticeBoard::Update() {
     const std::vector<Preferences::Notice>& notices = CurrentDevice().preferences.notices;
-    if (IsShowing() || shown >= notices.size())
+    if (IsShowing() || closesGame)
         return;
-    const Preferences::Notice& notice = notices[shown++];
-    txtNotice->text = notice.text;
-    closesGame = notice.isRefusal;
+    if (shown < notices.size()) {
+        const Preferences::Notice& notice = notices[shown++];
+        txtNotice->text = notice.text;
+        closesGame = notice.isRefusal;
+    } else if (!farewells.empty()) {
+        txtNotice->text = farewells.front();
+        closesGame = true;
+    } else {
+        return;
+    }
     board->SetActive(true);
     Input::Current().Seize(showing);
 }

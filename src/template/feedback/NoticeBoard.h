@@ -13,6 +13,8 @@ namespace Kandrel {
 class NoticeBoard final : public Component {
 public:
     bool IsShowing() const { return board && board->IsActiveSelf(); }
+    /// Tells why the game cannot go on, after what the device has to say; OK then closes the game.
+    void TellAndClose(std::string text) { farewells.push_back(std::move(text)); }
 
     Ref<SceneObject> board;
     Ref<TextBlock> txtNotice;
@@ -25,6 +27,7 @@ private:
 
     Scope showing;
     std::size_t shown = 0;
+    std::vector<std::string> farewells;
     bool closesGame = false;
 
     DESCRIBE(NoticeBoard, (Component), board, txtNotice, btnOk)

@@ -176,7 +176,8 @@ TEST_F(BlueprintTables, WithoutItsKeyColumnATableStaysEmptyAndSaysWhy) {
     stories.DeserializeFromCsv("Title\nA\n", "Stories.csv");
 
     EXPECT_THAT(lines,
-                ElementsAre("GetField - Level:No column is named 'Level'\n    At: Stories.csv, row 2, column Level"));
+                ElementsAre("GetField - Level:No column is named 'Level'\n    At: Stories.csv, row 2, column Level",
+                            "Stories.csv: the table has no rows"));
     EXPECT_THAT([&] { stories.GetDataById(5); },
                 ThrowsMessage<InvalidDataError>(StrEq("Blueprint Stories doesn't contain Id 5")));
 }

@@ -130,6 +130,10 @@ TEST(ObjectTemplate, AMistakeNamesFileLineAndWhatWasExpected) {
         {"Lamp: {table: Desk}", "there is no object 'Desk'"},
         {"position: [1, 2, 3, 4]", "expected a list of up to 3 values"},
         {"extends: Bad", "'Bad' extends itself"},
+        {"children: {A: {extends: Bad}, B: {extends: Bad}}", "'Bad' extends itself"},
+        {"laughs: &a [ha, *a]", "an alias stands inside its own anchor"},
+        {"laughs: &a {ha: [ho, {hi: *a}]}", "an alias stands inside its own anchor"},
+        {"laughs: " + std::string(150, '[') + std::string(150, ']'), "the values nest more than 100 deep"},
         {"tag: twice", "'tag' is given twice"},
         {"laughs: {a: &a [ha, ha, ha, ha], b: &b [*a, *a, *a, *a], c: &c [*b, *b, *b, *b], d: &d [*c, *c, *c, *c], "
          "e: &e [*d, *d, *d, *d], f: &f [*e, *e, *e, *e], g: &g [*f, *f, *f, *f], h: &h [*g, *g, *g, *g], "
@@ -142,6 +146,17 @@ TEST(ObjectTemplate, AMistakeNamesFileLineAndWhatWasExpected) {
         EXPECT_THAT([&] { app.Instantiate("Bad"); },
                     ThrowsMessage<ContentError>(HasSubstr(std::string("Rooms/Bad.yaml:2: ") + message)));
     }
+}
+
+/// Each template holds two copies of the next, so that the first stands for a million objects.
+TEST(ObjectTemplate, RefusesTemplatesThatTogetherGrowWithoutBound) {
+    std::map<std::string, std::string> files{{"Step20.yaml", "tag: Leaf"}};
+    for (int step = 0; step < 20; ++step)
+        files[fmt::format("Step{}.yaml", step)] =
+            fmt::format("children: {{A: {{extends: Step{0}}}, B: {{extends: Step{0}}}}}", step + 1);
+    auto app = MakeApp(files);
+    EXPECT_THAT([&] { app.Instantiate("Step0"); },
+                ThrowsMessage<ContentError>(HasSubstr("makes the object larger than 100000 values")));
 }
 
 TEST(AssetDatabase, SharesAnAssetWhileItIsHeldAndFindsLabelsAndResources) {

@@ -15,7 +15,6 @@
 #include "game/services/LevelManager.h"
 #include "game/states/BoyStates.h"
 #include "game/states/LevelStates.h"
-#include "platform/common/Installation.h"
 #include "styling/dolls/CharacterBone.h"
 #include "styling/dress_up/ItemDragController.h"
 #include "support/GameApp.h"
@@ -136,6 +135,8 @@ private:
                 for (const BookData& entry : items)
                     CheckItemOnPage(book, page, entry.Item, bones, doll);
             }
+            if (const auto why = book == boyPageFile ? std::nullopt : WhyUnfinishable(pages))
+                Fault(book, *why);
         }
     }
 
@@ -187,7 +188,7 @@ TEST(ShippedContent, HasNoFaults) {
 }
 
 std::string Shipped(const std::string& file) {
-    return ReadFile(Platform::Installation::Find().assets / file);
+    return ReadFile(Testing::ShippedInstallation().assets / file);
 }
 
 /// Where a garment's picture is opaque, on a grid of its pixels, in the world. Its layers are its own sprite and
@@ -222,7 +223,7 @@ std::vector<Vector2> OpaquePoints(const SceneObject& garment) {
 std::size_t VisitEverySpread(const std::function<void(Testing::GameApp&, const std::string& where,
                                                       const std::vector<std::string>& items)>& visit) {
     std::size_t placed = 0;
-    const std::filesystem::path books = Platform::Installation::Find().assets / "QuillaroBase/BookDressUp";
+    const std::filesystem::path books = Testing::ShippedInstallation().assets / "QuillaroBase/BookDressUp";
     for (const auto& file : std::filesystem::directory_iterator(books)) {
         const bool isBoys = file.path().stem() == boyPageFile;
         Testing::GameApp game({.files = {{isBoys ? "Boy_DressUp.txt" : "DressUp_Level_1.txt", ReadFile(file.path())}}});
@@ -386,6 +387,11 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"ATimelineNamesNoSound",
               {{"Stray.yaml", "type: Timeline\nsounds: {0.5: Story_Nowhere}"}},
               {"Stray.yaml:2: no asset has the address 'Story_Nowhere'"}},
+        Fault{"ATemplateIsEmpty", {{"Stray.yaml", ""}}, {"Stray.yaml:1: expected names with values, not nothing"}},
+        Fault{"ATemplateIsNoMap", {{"Stray.yaml", "- Shirt"}}, {"Stray.yaml:1: expected names with values"}},
+        Fault{"AnAliasStandsInsideItsAnchor",
+              {{"Stray.yaml", "tag: x\nlaughs: &a [ha, *a]"}},
+              {"Stray.yaml:2: an alias stands inside its own anchor"}},
         Fault{"AKeyNamesNoMemberOfAComponent",
               {{"Stray.yaml", "SpriteRenderer: {sprit: Bubble_Body}"}},
               {"Stray.yaml:1: SpriteRenderer has no member 'sprit'"}},
@@ -418,6 +424,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"APageFileIsNotExactlyTheFormat",
               {{boysBook, R"({"1": [], "2": [], "1": []})"}},
               {"Boy_DressUp.txt: The key '1' is given twice at '/'"}},
+        Fault{"ABookCannotBeFinished",
+              {{"QuillaroBase/BookDressUp/DressUp_Level_2.txt",
+                R"({"1": [{"Item": "Shirt_Breton", "OffSet": "0|0|0"}], "2": [], "3": [], "4": []})"}},
+              {"DressUp_Level_2.txt: the book offers 1 garment, and Done lights only once 2 are worn"}},
         Fault{"AnItemHasNoBone",
               {{"QuillaroBase/Dolls/DressUp_Boy_View.yaml",
                 "extends: BoyFigure\nchildren:\n  Bones: {extends: DropZones, CharacterBone: {listDressUpItem: []}}"},

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "game/data/GameTables.h"
 #include "game/services/VectorConvertHelper.h"
+#include "support/LogCapture.h"
 
 namespace Quillaro {
 namespace {
@@ -14,7 +15,20 @@ TEST(ColorConverter, ReadsHexWithAnyPrefixAndAlphaOnlyFromEightDigits) {
     EXPECT_EQ(ColorConverter::ColorToHex({1, half, 0, 0}), "FF8000");
     for (const char* hex : {"", "#F80", "FF80GG", "FF-100"})
         EXPECT_THROW(ColorConverter::HexToColor(hex), std::invalid_argument) << hex;
-    EXPECT_THROW(MiscParamColorBlueprint().GetColorById(ItemType::Lipstick, "7"), std::out_of_range);
+}
+
+TEST(MiscParamColorBlueprint, ACellThatIsMissingOrDoesNotReadIsNamedAndTheMakeUpTakesWhite) {
+    Testing::LogCapture log;
+    MiscParamColorBlueprint colors;
+    colors.Lipstick1 = "pink";
+    EXPECT_THAT([&] { colors.GetColorById(ItemType::Lipstick, "1"); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("MiscParamColor.csv: Lipstick1:")));
+    EXPECT_THROW(colors.GetColorById(ItemType::Lipstick, "7"), std::out_of_range);
+    EXPECT_EQ(colors.GetColorOrWhite(ItemType::Lipstick, "1"), Color{});
+    EXPECT_EQ(colors.GetColorOrWhite(ItemType::Lipstick, "7"), Color{});
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("MiscParamColor.csv: Lipstick1: 'pink' is not a colour"),
+                                     testing::HasSubstr("MiscParamColor.csv: there is no colour Lipstick7")));
 }
 
 TEST(VectorConvertHelper, WritesShortNumbersThatReadBackExactly) {

@@ -10,6 +10,7 @@
 #include "game/states/LevelStates.h"
 #include "game/states/OpeningStates.h"
 #include "support/GameApp.h"
+#include "template/feedback/NoticeBoard.h"
 
 namespace Quillaro {
 namespace {
@@ -124,6 +125,23 @@ TEST(GameFlowTest, AStateThatIsLeftWhileItLoadsLeavesNothingBehind) {
     game.RunFor(4);
     for (const char* name : {"Book", "MakeUpView", "DressUpDollView", "Level_1"})
         EXPECT_TRUE(Named(name).empty()) << name;
+}
+
+/// A story that cannot be made would hold the child before an empty stage: the window says why, and OK closes it.
+TEST(GameFlowTest, AVisitThatFailsIsToldInTheWindowAndOkClosesTheGame) {
+    GameApp game({.files = {{"Level_1.yaml", ""}}});
+    game.StartLevel();
+    Enter<MakeUpState>(game);
+    game.RunFor(2.2);
+    Enter<GamePlayState>(game);
+    const auto board = [] { return World::Current().FindAll<Kandrel::NoticeBoard>().at(0); };
+    game.WaitFor("the notice", [&] { return board()->IsShowing(); }, 10);
+    EXPECT_THAT(board()->txtNotice->text,
+                testing::HasSubstr("Level_1.yaml:1: expected names with values, not nothing"));
+    EXPECT_THAT(game.log.TakeErrors(), testing::Contains(testing::HasSubstr("Level_1.yaml:1")));
+    game.Click(board()->btnOk);
+    game.RunFor(0.1);
+    EXPECT_TRUE(App::Current().HasQuit());
 }
 
 TEST(GameFlowTest, TheBoyIsChosenOnceAndTheLevelComesBackAfterHisDressUp) {

@@ -19,6 +19,7 @@ namespace Quillaro {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using Testing::ToolApp;
 
@@ -192,6 +193,11 @@ TEST(ToolTest, AnAuthorStartsTheBookOfANewLevelStocksTwoPagesAndPlaysIt) {
         };
         left = editor.Chosen();
         putOn(1, {-1.2f, 1.5f});
+        // One garment is too few for Done to light: the book is not written.
+        tool.PressKey(Key::Return);
+        EXPECT_EQ(tool.session->saves, 0);
+        EXPECT_FALSE(fs::exists(tool.content.Path() / (address + ".txt")));
+        EXPECT_THAT(tool.log.TakeErrors(), ElementsAre(HasSubstr("Done lights only once 2 are worn")));
         tool.PressKey(Key::Down);
         right = editor.Chosen();
         EXPECT_NE(right, left);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/device/Files.h"
+#include "support/LoopbackServer.h"
 #include "support/TestApp.h"
 
 namespace Platform {
@@ -84,6 +85,23 @@ TEST(Http, AbortsWhileTheServerIsSilent) {
     });
     EXPECT_EQ(FailureOf({.url = server.url, .stop = stop.get_token()}), Aborted);
     gaveUp.set_value();
+}
+
+/// Two bytes a second keep a stalled transfer alive, but not past the request's deadline.
+TEST(Http, GivesUpOnAServerThatDripsAtTheDeadline) {
+    using namespace std::chrono;
+    const Testing::LoopbackServer server([](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+            for (int drop = 0; drop < 8; ++drop) {
+                std::this_thread::sleep_for(500ms);
+                if (!sink.write(".", 1))
+                    return false;
+            }
+            sink.done();
+            return true;
+        });
+    });
+    EXPECT_EQ(FailureOf({.url = server.Url("/tables.zip"), .stallTimeout = 1s, .deadline = 2s}), Connection);
 }
 
 TEST(Web, FollowsRedirectsAndFailsWithoutANetwork) {

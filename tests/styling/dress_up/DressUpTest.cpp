@@ -174,7 +174,7 @@ TEST(DressUp, AnItemWithoutATemplateIsLoggedAndLeavesInputOn) {
     settings.files["DressUp_Level_1.txt"] = fmt::format(
         R"({{"1":[],"2":[{{"Item":"Gone","OffSet":"0|0|0"}},{{"Item":"{}","OffSet":"0|0|0"}}],"3":[],"4":[]}})", dress);
     StylingApp app(settings);
-    EXPECT_THAT(app.log.TakeErrors(), Contains(HasSubstr("(BookController): No asset has the address 'Gone'")));
+    EXPECT_THAT(app.log.TakeErrors(), Contains(HasSubstr("DressUp_Level_1.txt: page 2: 'Gone' names no template")));
     EXPECT_TRUE(app.Item(dress));
     EXPECT_FALSE(app.Get<TutorialManager>().IsSpawn());
     app.TurnPage();
@@ -183,10 +183,19 @@ TEST(DressUp, AnItemWithoutATemplateIsLoggedAndLeavesInputOn) {
 }
 
 TEST(DressUp, ABookThatIsNotAPageFileIsAContentErrorThatNamesTheFileAndDoneLetsThePlayerOn) {
-    for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
-             {"null", "Expected an object at '/'"},
-             {"[1,2,3]", "Expected an object at '/'"},
-             {R"({"1":[],"2":[],"4":[],"5":[]})", R"(Expected page "3" at '/4')"}}) {
+    struct Case {
+        std::string text;
+        std::string expected;
+        /// The garments that the book shows all the same.
+        std::size_t shown = 0;
+    };
+    for (const auto& [text, expected, shown] :
+         std::vector<Case>{{"null", "Expected an object at '/'"},
+                           {"[1,2,3]", "Expected an object at '/'"},
+                           {R"({"1":[],"2":[],"4":[],"5":[]})", R"(Expected page "3" at '/4')"},
+                           {R"({"1":[],"2":[]})", "the book offers 0 garments, and Done lights only once 2 are worn"},
+                           {fmt::format(R"({{"1":[{{"Item":"{}","OffSet":"0|0|0"}}],"2":[]}})", dress),
+                            "the book offers 1 garment, and Done lights only once 2 are worn", 1}}) {
         SCOPED_TRACE(text);
         auto settings = WithBook();
         settings.files["DressUp_Level_1.txt"] = text;
@@ -195,7 +204,7 @@ TEST(DressUp, ABookThatIsNotAPageFileIsAContentErrorThatNamesTheFileAndDoneLetsT
         const auto errors = app.log.TakeErrors();
         EXPECT_THAT(errors, testing::AllOf(testing::Not(testing::IsEmpty()),
                                            testing::Each(HasSubstr("DressUp_Level_1.txt: " + expected))));
-        EXPECT_TRUE(app.Level().ListLeft.empty() && app.Level().ListRight.empty());
+        EXPECT_EQ(app.Level().ListLeft.size() + app.Level().ListRight.size(), shown);
         app.Tap(EventSystem::FindTapPoint(view.BtnDone->Object()).value());
         app.RunFor(3);
         EXPECT_TRUE(app.IsIn<MakeUpState>());
