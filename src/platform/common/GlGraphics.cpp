@@ -263,20 +263,12 @@ void GlGraphics::Repaint(const DrawList& list) const {
     glDisable(GL_BLEND);
     for (const Piece& piece : pieces | std::views::reverse)
         if (piece.opacity >= Opacity::Part)
-            DrawDamaged(piece, piece.opacity == Opacity::Whole ? everyPixel : opaquePixels);
+            DrawPiece(piece, piece.opacity == Opacity::Whole ? everyPixel : opaquePixels);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    // Nothing hides what comes after the last quad with opaque pixels, so that skips the depth test.
-    const auto afterOpaque = std::ranges::find_if(pieces | std::views::reverse, [](const Piece& piece) {
-                                 return piece.opacity >= Opacity::Part;
-                             }).base();
-    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
-        if (piece == afterOpaque)
-            glDisable(GL_DEPTH_TEST);
-        if (piece->opacity != Opacity::Whole)
-            DrawDamaged(*piece, everyPixel);
-    }
-    glEnable(GL_DEPTH_TEST);
+    for (const Piece& piece : pieces)
+        if (piece.opacity != Opacity::Whole)
+            DrawPiece(piece, everyPixel);
 }
 
 void GlGraphics::Split(const DrawList& list) {
@@ -382,6 +374,12 @@ GlGraphics::Program::Program(unsigned name)
       depthStep(glGetUniformLocation(name, "depthStep")) {}
 
 void GlGraphics::DrawPiece(const Piece& piece, const Program& program) const {
+    // Software OpenGL shades every corner of what it is given, even where the scissor then cuts all away.
+    const auto isDamaged = [&](std::size_t quad) {
+        return !IsEmpty(Intersection(Bounds(std::span(vertices).subspan(quad * 4, 4), piece.command->clip), damage));
+    };
+    if (std::ranges::none_of(std::views::iota(piece.firstQuad, piece.firstQuad + piece.quadCount), isDamaged))
+        return;
     Clip(piece.command->clip);
     glUseProgram(program.name);
     glBindTexture(GL_TEXTURE_2D,
@@ -461,21 +459,6 @@ void GlGraphics::FindDamage(const DrawList& list) {
         damages.erase(area);
         area = damages.begin();
     }
-}
-
-void GlGraphics::DrawDamaged(const Piece& piece, const Program& program) const {
-    // Software OpenGL shades every corner of what it is given, even where the scissor then cuts all away.
-    const auto isDamaged = [&](std::size_t quad) {
-        return !IsEmpty(Intersection(Bounds(std::span(vertices).subspan(quad * 4, 4), piece.command->clip), damage));
-    };
-    const auto quads = std::views::iota(piece.firstQuad, piece.firstQuad + piece.quadCount);
-    const auto first = std::ranges::find_if(quads, isDamaged);
-    if (first == quads.end())
-        return;
-    Piece damaged = piece;
-    damaged.firstQuad = *first;
-    damaged.quadCount = *std::ranges::find_if(quads | std::views::reverse, isDamaged) + 1 - *first;
-    DrawPiece(damaged, program);
 }
 
 bool GlGraphics::Quad::operator==(const Quad& other) const {
