@@ -261,14 +261,22 @@ void GlGraphics::Repaint(const DrawList& list) const {
     // The opaque pixels first, the nearest first and without blending, so that what they hide is never shaded; then
     // every quad that is not opaque all over in its order, blended over them where nothing opaque lies in front.
     glDisable(GL_BLEND);
-    for (const Piece& piece : pieces | std::views::reverse)
-        if (piece.opacity >= Opacity::Part)
-            DrawPiece(piece, piece.opacity == Opacity::Whole ? everyPixel : opaquePixels);
+    // Software OpenGL takes its time over a change of program, so one is made only where the opacity changes.
+    const Program* inUse = nullptr;
+    for (const Piece& piece : pieces | std::views::reverse) {
+        if (piece.opacity < Opacity::Part)
+            continue;
+        const Program& program = piece.opacity == Opacity::Whole ? everyPixel : opaquePixels;
+        if (std::exchange(inUse, &program) != &program)
+            glUseProgram(program.name);
+        DrawPiece(piece);
+    }
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
+    glUseProgram(everyPixel.name);
     for (const Piece& piece : pieces)
         if (piece.opacity != Opacity::Whole)
-            DrawPiece(piece, everyPixel);
+            DrawPiece(piece);
 }
 
 void GlGraphics::Split(const DrawList& list) {
@@ -373,7 +381,7 @@ GlGraphics::Program::Program(unsigned name)
     : name(name), screenSize(glGetUniformLocation(name, "screenSize")),
       depthStep(glGetUniformLocation(name, "depthStep")) {}
 
-void GlGraphics::DrawPiece(const Piece& piece, const Program& program) const {
+void GlGraphics::DrawPiece(const Piece& piece) const {
     // Software OpenGL shades every corner of what it is given, even where the scissor then cuts all away.
     const auto isDamaged = [&](std::size_t quad) {
         return !IsEmpty(Intersection(Bounds(std::span(vertices).subspan(quad * 4, 4), piece.command->clip), damage));
@@ -381,7 +389,6 @@ void GlGraphics::DrawPiece(const Piece& piece, const Program& program) const {
     if (std::ranges::none_of(std::views::iota(piece.firstQuad, piece.firstQuad + piece.quadCount), isDamaged))
         return;
     Clip(piece.command->clip);
-    glUseProgram(program.name);
     glBindTexture(GL_TEXTURE_2D,
                   static_cast<GLuint>(piece.command->texture == TextureId::White ? white : piece.command->texture));
     glDrawElements(GL_TRIANGLES, piece.quadCount * QuadIndices.size(), GL_UNSIGNED_INT,

@@ -70,8 +70,8 @@ private:
     /// Moves the edges of an upright quad, which can touch the pixels from `first` to before `end`, past the rows at
     /// its bottom and top that are covered.
     void TrimCovered(std::span<Vertex> corners, PixelSize first, PixelSize end) const;
-    /// Draws `piece` if any of its quads lies in the damage.
-    void DrawPiece(const Piece& piece, const Program& program) const;
+    /// Draws `piece` with the program in use, if any of its quads lies in the damage.
+    void DrawPiece(const Piece& piece) const;
     /// Scissors to the part of `clip` that is damaged.
     void Clip(const std::optional<Rect>& clip) const;
     /// Gives the framebuffer the viewport's size.
