@@ -32,7 +32,8 @@ void main() {
 
 // The bias picks the larger of the two nearest mipmaps, of which one is sampled: thin ink lines blur without the
 // bias, and sampling two costs far more in software OpenGL. With OPAQUE_ONLY a pixel that lets anything through is
-// left to a later pass; software OpenGL draws slower with a shader that can discard, so the blended pass has none.
+// left to the blended pass; software OpenGL draws slower with a shader that can discard, so only partly opaque pieces
+// are drawn with it.
 constexpr const char* FragmentShader = R"(
 precision highp float;
 uniform sampler2D picture;
@@ -126,7 +127,7 @@ std::pair<PixelSize, PixelSize> ScissorOf(const std::optional<Rect>& clip, Pixel
 
 } // namespace
 
-GlGraphics::GlGraphics() : blended(LinkProgram("")), opaque(LinkProgram("#define OPAQUE_ONLY\n")) {
+GlGraphics::GlGraphics() : everyPixel(LinkProgram("")), opaquePixels(LinkProgram("#define OPAQUE_ONLY\n")) {
     // Nothing else uses the context, so this state is set once.
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
@@ -163,8 +164,8 @@ GlGraphics::~GlGraphics() {
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
-    glDeleteProgram(opaque.name);
-    glDeleteProgram(blended.name);
+    glDeleteProgram(opaquePixels.name);
+    glDeleteProgram(everyPixel.name);
 }
 
 TextureId GlGraphics::CreateTexture(std::span<const Pixels> levels, TextureFormat format) {
@@ -238,7 +239,13 @@ bool GlGraphics::Draw(const DrawList& list) {
     glEnable(GL_SCISSOR_TEST);
     Split(list);
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
-    ReserveIndices(vertices.size() / 4);
+    const std::size_t quadCount = vertices.size() / 4;
+    ReserveIndices(quadCount);
+    for (const Program* program : {&everyPixel, &opaquePixels}) {
+        glUseProgram(program->name);
+        glUniform2f(program->screenSize, viewport.size.x, viewport.size.y);
+        glUniform1f(program->depthStep, 2.0f / static_cast<float>(quadCount + 1));
+    }
     // Only the damage is drawn again, over the last frame, each pixel as the whole frame would draw it.
     for (const Rect& area : damages) {
         damage = area;
@@ -251,28 +258,25 @@ void GlGraphics::Repaint(const DrawList& list) const {
     Clip(std::nullopt);
     glDepthMask(GL_TRUE);
     Clear(list.background, GL_DEPTH_BUFFER_BIT);
-    const std::size_t quadCount = vertices.size() / 4;
     // The opaque pixels first, the nearest first and without blending, so that what they hide is never shaded; then
     // every quad that is not opaque all over in its order, blended over them where nothing opaque lies in front.
     glDisable(GL_BLEND);
-    Use(opaque, quadCount);
-    for (const Piece& piece : pieces | std::views::reverse)
-        if (piece.opacity >= Opacity::Part)
-            DrawDamaged(piece);
+    // Software OpenGL takes its time over a change of program, so one is made only where the opacity changes.
+    const Program* inUse = nullptr;
+    for (const Piece& piece : pieces | std::views::reverse) {
+        if (piece.opacity < Opacity::Part)
+            continue;
+        const Program& program = piece.opacity == Opacity::Whole ? everyPixel : opaquePixels;
+        if (std::exchange(inUse, &program) != &program)
+            glUseProgram(program.name);
+        DrawPiece(piece);
+    }
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    Use(blended, quadCount);
-    // Nothing hides what comes after the last quad with opaque pixels, so that skips the depth test.
-    const auto afterOpaque = std::ranges::find_if(pieces | std::views::reverse, [](const Piece& piece) {
-                                 return piece.opacity >= Opacity::Part;
-                             }).base();
-    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
-        if (piece == afterOpaque)
-            glDisable(GL_DEPTH_TEST);
-        if (piece->opacity != Opacity::Whole)
-            DrawDamaged(*piece);
-    }
-    glEnable(GL_DEPTH_TEST);
+    glUseProgram(everyPixel.name);
+    for (const Piece& piece : pieces)
+        if (piece.opacity != Opacity::Whole)
+            DrawPiece(piece);
 }
 
 void GlGraphics::Split(const DrawList& list) {
@@ -377,27 +381,18 @@ GlGraphics::Program::Program(unsigned name)
     : name(name), screenSize(glGetUniformLocation(name, "screenSize")),
       depthStep(glGetUniformLocation(name, "depthStep")) {}
 
-void GlGraphics::Use(const Program& program, std::size_t quadCount) const {
-    // Both, since pieces opaque all over are drawn without the test of what their pixels let through.
-    for (const Program* each : {&blended, &opaque}) {
-        glUseProgram(each->name);
-        glUniform2f(each->screenSize, viewport.size.x, viewport.size.y);
-        glUniform1f(each->depthStep, 2.0f / static_cast<float>(quadCount + 1));
-    }
-    glUseProgram(program.name);
-}
-
 void GlGraphics::DrawPiece(const Piece& piece) const {
+    // Software OpenGL shades every corner of what it is given, even where the scissor then cuts all away.
+    const auto isDamaged = [&](std::size_t quad) {
+        return !IsEmpty(Intersection(Bounds(std::span(vertices).subspan(quad * 4, 4), piece.command->clip), damage));
+    };
+    if (std::ranges::none_of(std::views::iota(piece.firstQuad, piece.firstQuad + piece.quadCount), isDamaged))
+        return;
     Clip(piece.command->clip);
     glBindTexture(GL_TEXTURE_2D,
                   static_cast<GLuint>(piece.command->texture == TextureId::White ? white : piece.command->texture));
-    // Only the opaque pixels go first, and each pixel of this piece is one: the program that cannot discard is faster.
-    if (piece.opacity == Opacity::Whole)
-        glUseProgram(blended.name);
     glDrawElements(GL_TRIANGLES, piece.quadCount * QuadIndices.size(), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(piece.firstQuad * sizeof QuadIndices)); // NOLINT(performance-no-int-to-ptr)
-    if (piece.opacity == Opacity::Whole)
-        glUseProgram(opaque.name);
 }
 
 void GlGraphics::FindDamage(const DrawList& list) {
@@ -471,21 +466,6 @@ void GlGraphics::FindDamage(const DrawList& list) {
         damages.erase(area);
         area = damages.begin();
     }
-}
-
-void GlGraphics::DrawDamaged(const Piece& piece) const {
-    // Software OpenGL shades every corner of what it is given, even where the scissor then cuts all away.
-    const auto isDamaged = [&](std::size_t quad) {
-        return !IsEmpty(Intersection(Bounds(std::span(vertices).subspan(quad * 4, 4), piece.command->clip), damage));
-    };
-    const auto quads = std::views::iota(piece.firstQuad, piece.firstQuad + piece.quadCount);
-    const auto first = std::ranges::find_if(quads, isDamaged);
-    if (first == quads.end())
-        return;
-    Piece damaged = piece;
-    damaged.firstQuad = *first;
-    damaged.quadCount = *std::ranges::find_if(quads | std::views::reverse, isDamaged) + 1 - *first;
-    DrawPiece(damaged);
 }
 
 bool GlGraphics::Quad::operator==(const Quad& other) const {

@@ -62,8 +62,6 @@ private:
         int depthStep = 0;
     };
 
-    /// Draws the next quads of a list of `quadCount` with `program`.
-    void Use(const Program& program, std::size_t quadCount) const;
     void ReserveIndices(std::size_t quadCount);
     /// Cuts the commands into `pieces` of `vertices`, and the quads of partly opaque pictures along their cells.
     void Split(const DrawList& list);
@@ -72,9 +70,8 @@ private:
     /// Moves the edges of an upright quad, which can touch the pixels from `first` to before `end`, past the rows at
     /// its bottom and top that are covered.
     void TrimCovered(std::span<Vertex> corners, PixelSize first, PixelSize end) const;
+    /// Draws `piece` with the program in use, if any of its quads lies in the damage.
     void DrawPiece(const Piece& piece) const;
-    /// Draws the quads of `piece` from the first to the last that lies in the damage, if any does.
-    void DrawDamaged(const Piece& piece) const;
     /// Scissors to the part of `clip` that is damaged.
     void Clip(const std::optional<Rect>& clip) const;
     /// Gives the framebuffer the viewport's size.
@@ -101,9 +98,9 @@ private:
     /// Draws `list` again where it is damaged.
     void Repaint(const DrawList& list) const;
 
-    /// Draws every pixel, blended; `opaque` draws only those that let nothing through.
-    Program blended;
-    Program opaque;
+    /// Draws every pixel of a quad; `opaquePixels` only those that let nothing through.
+    Program everyPixel;
+    Program opaquePixels;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
