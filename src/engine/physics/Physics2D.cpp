@@ -12,6 +12,7 @@ namespace Engine {
 int Physics2D::Raycast(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> hits, float maxDistance) {
     const Ray ray{origin, direction == Vector2() ? direction : glm::normalize(direction), maxDistance};
     candidates.clear();
+    covers.clear();
     nextSequence = 0;
     for (const auto& scene : World::Current().Scenes())
         Collect(scene->Root(), ray, {}, {});
@@ -25,10 +26,18 @@ int Physics2D::Raycast(Vector2 origin, Vector2 direction, std::span<RaycastHit2D
         if (count == hits.size())
             break;
         const auto isKnown = [&](const RaycastHit2D& hit) { return hit.collider.TryGet() == candidate.collider; };
-        if (std::ranges::none_of(hits.first(count), isKnown))
-            hits[count++] = {candidate.collider, origin + ray.direction * candidate.distance, candidate.distance};
+        const Vector2 point = origin + ray.direction * candidate.distance;
+        if (std::ranges::none_of(hits.first(count), isKnown) && !IsCovered(candidate, point))
+            hits[count++] = {candidate.collider, point, candidate.distance};
     }
     return static_cast<int>(count);
+}
+
+bool Physics2D::IsCovered(const Candidate& candidate, Vector2 point) const {
+    return std::ranges::any_of(covers, [&](const Cover& cover) {
+        return std::tie(cover.order.levels, cover.sequence) > std::tie(candidate.order.levels, candidate.sequence) &&
+               cover.owner->CastLayer(*cover.layer, point, {});
+    });
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance) {
@@ -45,7 +54,8 @@ Physics2D::DrawOrder Physics2D::DrawOrder::Within(Sortable::Rank rank, int seque
 }
 
 /// An object that draws nothing counts as lying on the nearest one above it that does: `rank` is that one's. A collider
-/// shaped by pictures is hit through each of them in its turn, on its object and on those of its children.
+/// shaped by pictures is hit through each of them in its turn, on its object and on those of its children, or, when it
+/// is no target, covers with each of them what lies beneath.
 void Physics2D::Collect(const SceneObject& object, const Ray& ray, DrawOrder groups, Sortable::Rank rank,
                         SpriteCollider2D* parentShape) {
     const int sequence = nextSequence++;
@@ -69,6 +79,10 @@ void Physics2D::Collect(const SceneObject& object, const Ray& ray, DrawOrder gro
     }
     if (const auto* layer = object.TryGet<SpriteRenderer>(); layer && layer->IsRunning()) {
         for (SpriteCollider2D* owner : {shape, parentShape}) {
+            if (owner && !owner->isTarget) {
+                covers.push_back({owner, layer, groups.Within(rank, sequence), nextSequence++});
+                continue;
+            }
             const std::optional<float> distance =
                 owner ? owner->CastLayer(*layer, ray.origin, ray.direction) : std::nullopt;
             if (distance && *distance <= ray.length)

@@ -48,7 +48,7 @@ std::vector<const SpriteRenderer*> SpriteCollider2D::Layers() const {
     return layers;
 }
 
-void SpriteCollider2D::OnEnable() {
+void SpriteCollider2D::ReadNewPictures() {
     for (const SpriteRenderer* layer : Layers()) {
         const std::shared_ptr<Texture>& texture = layer->sprite->texture;
         const bool isKnown =

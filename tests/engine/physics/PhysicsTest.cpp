@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/SpriteCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/TestApp.h"
 
@@ -65,6 +66,24 @@ TEST_F(Physics, ARayHitsTheNearestFirstWithinItsLength) {
     EXPECT_EQ(Hits({-5, 0.3f}, {9, 0}, 10, 4.2f), "Book ");
     EXPECT_EQ(Hits({-5, 0.3f}, {-1, 0}), "");
     EXPECT_EQ(Physics2D::Current().Raycast({-5, 0}, {2, 0}).point, Vector2(-1, 0));
+}
+
+// A picture that is no target hides from points and rays what is drawn beneath it, there only.
+TEST_F(Physics, APictureThatIsNoTargetCoversWhatIsDrawnBeneathIt) {
+    SceneObject& veil = World::Current().Create("Veil");
+    veil.SetActive(false);
+    auto& picture = veil.Add<SpriteRenderer>();
+    picture.sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Pixels({120, 120})), Vector2(0.5f));
+    picture.sortingOrder = 4;
+    veil.Add<SpriteCollider2D>().isTarget = false;
+    veil.SetActive(true);
+    EXPECT_EQ(Hits({}), "Badge Hat Shoe Book ") << "over the rug, under the book";
+    EXPECT_EQ(Hits({-5, 0.3f}, {9, 0}), "Book Hat Shoe ");
+    EXPECT_EQ(Hits({0.7f, 0}), "Book ") << "beside it";
+
+    picture.sortingOrder = 6;
+    EXPECT_EQ(Hits({}), "");
+    EXPECT_EQ(Hits({0.7f, 0}), "Book ");
 }
 
 TEST_F(Physics, ABoxFitsItsSprite) {

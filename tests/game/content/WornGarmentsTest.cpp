@@ -93,24 +93,38 @@ private:
     std::vector<Rect> bounds;
 };
 
-/// Presses on a grid of the opaque texels of a garment's layers, of those where the frame draws it on top.
+/// Presses on a grid of the opaque texels of a garment's layers, of those where the frame draws it on top, and of those
+/// where it draws the doll herself on top.
 struct Presses {
     int onTop = 0;
     int missed = 0;
     /// What the first that missed reached instead.
     std::string instead;
+    int underDoll = 0;
+    /// Of the presses on the doll, those that reached a garment, and the first that one reached.
+    int reachedGarment = 0;
+    std::string garment;
 };
 
-Presses PressesOn(Frame& frame, const SceneObject& garment) {
-    constexpr int across = 10;
-    std::vector<const SpriteRenderer*> layers{garment.TryGet<SpriteRenderer>()};
-    for (const auto& child : garment.Children())
+/// The pictures of an object and of its children, the layers of a picture drawn in several.
+std::vector<const SpriteRenderer*> LayersOf(const SceneObject& object) {
+    std::vector<const SpriteRenderer*> layers{object.TryGet<SpriteRenderer>()};
+    for (const auto& child : object.Children())
         layers.push_back(child->IsActiveInHierarchy() ? child->TryGet<SpriteRenderer>() : nullptr);
     std::erase_if(layers, [](const SpriteRenderer* layer) { return !layer || !layer->IsRunning() || !layer->sprite; });
-    const auto isOwn = [&](const Texture* texture) {
-        return std::ranges::any_of(
-            layers, [&](const SpriteRenderer* layer) { return layer->sprite->texture.get() == texture; });
-    };
+    return layers;
+}
+
+bool IsIn(std::span<const SpriteRenderer* const> layers, const Texture* texture) {
+    return std::ranges::any_of(layers,
+                               [&](const SpriteRenderer* layer) { return layer->sprite->texture.get() == texture; });
+}
+
+Presses PressesOn(Frame& frame, const SceneObject& garment, const SceneObject& doll) {
+    constexpr int across = 10;
+    const std::vector<const SpriteRenderer*> layers = LayersOf(garment);
+    const std::vector<const SpriteRenderer*> dolls = LayersOf(doll);
+    const auto isOwn = [&](const Texture* texture) { return IsIn(layers, texture); };
 
     Presses presses;
     frame.Capture();
@@ -138,6 +152,20 @@ Presses PressesOn(Frame& frame, const SceneObject& garment) {
                     reached = isCovered ? "the interface" : hit ? hit.collider->Object().name : "nothing";
                     return !isCovered && hit && &hit.collider->Object() == &garment;
                 };
+                constexpr float pixel = 1.5f;
+                const std::array around{screen + Vector2(pixel, 0), screen - Vector2(pixel, 0),
+                                        screen + Vector2(0, pixel), screen - Vector2(0, pixel)};
+                const auto isUnderDoll = [&](Vector2 at) {
+                    const auto top = frame.TopAt(at);
+                    return top && IsIn(dolls, *top);
+                };
+                if (isUnderDoll(screen) && std::ranges::all_of(around, isUnderDoll)) {
+                    ++presses.underDoll;
+                    const RaycastHit2D hit = physics.Raycast(Vector2(Camera::Main()->ScreenToWorldPoint(screen)));
+                    if (hit && hit.collider->Object().TryGet<ItemDragController>() && presses.reachedGarment++ == 0)
+                        presses.garment = hit.collider->Object().name;
+                    continue;
+                }
                 if (!isOnTop(screen))
                     continue;
                 if (reaches(screen)) {
@@ -146,9 +174,6 @@ Presses PressesOn(Frame& frame, const SceneObject& garment) {
                 }
                 // On an edge between pictures, drawing and pressing may round a texel apart: a miss is one where the
                 // garment is on top a pixel away all round too, and where none of those presses reaches it either.
-                constexpr float pixel = 1.5f;
-                const std::array around{screen + Vector2(pixel, 0), screen - Vector2(pixel, 0),
-                                        screen + Vector2(0, pixel), screen - Vector2(0, pixel)};
                 if (!std::ranges::all_of(around, isOnTop))
                     continue;
                 ++presses.onTop;
@@ -162,11 +187,12 @@ Presses PressesOn(Frame& frame, const SceneObject& garment) {
 }
 
 /// Every garment of every shipped book, worn by presses on the doll whose book it is, among what that doll wears
-/// already: a press wherever the frame draws it on top reaches it. Checked for all that she wears once the garments of
-/// a spread are on.
+/// already: a press wherever the frame draws it on top reaches it, and one where the frame draws the doll over it
+/// reaches no garment. Checked for all that she wears once the garments of a spread are on.
 TEST(ShippedContent, EveryWornGarmentIsPressedWhereverItIsDrawnOnTop) {
     std::vector<std::string> faults;
     int worn = 0;
+    int underDoll = 0;
     Frame frame;
     const std::filesystem::path books = Platform::Installation::Find().assets / "QuillaroBase/BookDressUp";
     for (const auto& file : std::filesystem::directory_iterator(books)) {
@@ -183,11 +209,16 @@ TEST(ShippedContent, EveryWornGarmentIsPressedWhereverItIsDrawnOnTop) {
         const SceneObject& doll = *(isBoys ? game.Get<GameData>().BoyDollObj : game.Get<GameData>().GirlDollObj);
         GameLevelData& level = game.Get<GameLevelData>();
         const auto check = [&](const std::string& where, const ItemDragController& garment) {
-            const Presses presses = PressesOn(frame, garment.Object());
+            const Presses presses = PressesOn(frame, garment.Object(), doll);
             if (presses.missed > 0)
                 faults.push_back(fmt::format("{}: {} of {} presses where '{}' is drawn on top miss it, as for {}",
                                              where, presses.missed, presses.onTop, garment.ItemName(),
                                              presses.instead));
+            if (presses.reachedGarment > 0)
+                faults.push_back(fmt::format("{}: {} of {} presses where the doll is drawn over '{}' reach '{}'", where,
+                                             presses.reachedGarment, presses.underDoll, garment.ItemName(),
+                                             presses.garment));
+            underDoll += presses.underDoll;
         };
 
         int lastPage = 0;
@@ -222,6 +253,7 @@ TEST(ShippedContent, EveryWornGarmentIsPressedWhereverItIsDrawnOnTop) {
     }
     EXPECT_THAT(faults, IsEmpty());
     EXPECT_GT(worn, 100);
+    EXPECT_GT(underDoll, 100);
 }
 
 } // namespace

@@ -10,29 +10,11 @@ namespace {
 
 constexpr const char* cape = "BoyJacket_Cape";
 constexpr const char* shirt = "BoyShirt_Breton";
+constexpr const char* longHair = "Hair_ChestnutWaves";
 
-/// The boy in his dress-up, with a book of the test's own.
-struct BoyApp : StylingApp {
-    BoyApp()
-        : StylingApp(
-              {.files = {{"Boy_DressUp.txt",
-                          Json::Serialize(BookPages{{1, {{cape, "-1.35|1.8|0"}, {shirt, "1.35|1.8|0"}}}, {2, {}}})}}}) {
-        Get<UserData>().ItemAds.clear();
-        Fire(ChangeGameStateSignal{typeid(GamePlayState)});
-        RunFor(6);
-        Fire(ChangeGameStateSignal{typeid(DressUpBoyState)});
-        RunFor(2);
-    }
-
-    void WearOnBoy(std::string_view name) {
-        const Ref<ItemDragController> item = Item(name);
-        Tap(ToScreen(item->Object().Get<BoxCollider2D>().Bounds().Center()));
-        RunFor(1.1);
-        Tap(ToScreen(*Get<GameData>().BoyDollObj->Find("Bones/" + TextOf(item->GetItemType()))));
-        RunFor(1.6);
-        ASSERT_EQ(Worn(item->GetItemType()), name);
-    }
-    LookSlot Worn(ItemType type) { return Get<ItemService>().GetData(DollType::Boy, type, 1); }
+/// A doll in her dress-up, which tells where pictures are drawn.
+struct DressUpApp : StylingApp {
+    using StylingApp::StylingApp;
 
     /// Whether the picture of `layer` covers a point of the world, as its file has it.
     bool IsDrawnAt(const SpriteRenderer& layer, Vector2 point) {
@@ -71,6 +53,30 @@ struct BoyApp : StylingApp {
     std::map<const SpriteRenderer*, Pixels> pictures;
 };
 
+/// The boy in his dress-up, with a book of the test's own.
+struct BoyApp : DressUpApp {
+    BoyApp()
+        : DressUpApp(
+              {.files = {{"Boy_DressUp.txt",
+                          Json::Serialize(BookPages{{1, {{cape, "-1.35|1.8|0"}, {shirt, "1.35|1.8|0"}}}, {2, {}}})}}}) {
+        Get<UserData>().ItemAds.clear();
+        Fire(ChangeGameStateSignal{typeid(GamePlayState)});
+        RunFor(6);
+        Fire(ChangeGameStateSignal{typeid(DressUpBoyState)});
+        RunFor(2);
+    }
+
+    void WearOnBoy(std::string_view name) {
+        const Ref<ItemDragController> item = Item(name);
+        Tap(ToScreen(item->Object().Get<BoxCollider2D>().Bounds().Center()));
+        RunFor(1.1);
+        Tap(ToScreen(*Get<GameData>().BoyDollObj->Find("Bones/" + TextOf(item->GetItemType()))));
+        RunFor(1.6);
+        ASSERT_EQ(Worn(item->GetItemType()), name);
+    }
+    LookSlot Worn(ItemType type) { return Get<ItemService>().GetData(DollType::Boy, type, 1); }
+};
+
 TEST(WornGarment, APressGoesToTheGarmentDrawnOnTopThere) {
     BoyApp app;
     app.WearOnBoy(shirt);
@@ -104,6 +110,37 @@ TEST(WornGarment, APressGoesToTheGarmentDrawnOnTopThere) {
         app.FindPoint(mantle.Bounds(), [&](Vector2 point) { return app.IsDrawnAt(mantle, point); });
     app.Tap(app.ToScreen(onMantle));
     EXPECT_EQ(app.Worn(ItemType::Jacket), "") << "a press on the mantle";
+}
+
+// Her body is drawn over the back of her hair, so a press there is on her, which is no garment: it begins a swipe.
+TEST(WornGarment, ThePicturesOfTheDollCoverTheGarmentsBehindThem) {
+    DressUpApp app;
+    app.Wear(longHair);
+    ASSERT_EQ(app.Stored(ItemType::Hair), longHair);
+    const SceneObject& hair = app.Item(longHair)->Object();
+    const SpriteRenderer& back = hair.Find("Back")->Get<SpriteRenderer>();
+    const SpriteRenderer& body = app.Get<GameData>().GirlDollObj->Find("Body")->Get<SpriteRenderer>();
+    const auto isOnlyBack = [&](Vector2 point) {
+        return app.IsDrawnAt(back, point) && !app.IsDrawnAt(hair.Get<SpriteRenderer>(), point);
+    };
+
+    const Vector2 arm =
+        app.FindPoint(back.Bounds(), [&](Vector2 point) { return isOnlyBack(point) && app.IsDrawnAt(body, point); });
+    app.Tap(app.ToScreen(arm));
+    app.RunFor(1);
+    ASSERT_EQ(app.Stored(ItemType::Hair), longHair) << "a press on her arm over the back of her hair";
+
+    const int page = app.Level().BookDressUpIndex;
+    app.Drag(app.ToScreen(arm), app.ToScreen(arm) - Vector2(220, 0));
+    app.RunFor(1.2);
+    EXPECT_EQ(app.Level().BookDressUpIndex, page + 1) << "a swipe that begins on her arm";
+    EXPECT_EQ(app.Stored(ItemType::Hair), longHair);
+
+    // Beside her, where nothing of her is drawn over it, the back of her hair is pressed as before.
+    const Vector2 beside =
+        app.FindPoint(back.Bounds(), [&](Vector2 point) { return isOnlyBack(point) && !app.IsDrawnAt(body, point); });
+    app.Tap(app.ToScreen(beside));
+    EXPECT_EQ(app.Stored(ItemType::Hair), "") << "a press on the back of her hair beside her";
 }
 
 } // namespace
