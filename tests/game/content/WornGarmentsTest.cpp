@@ -10,7 +10,6 @@
 #include "game/data/UserData.h"
 #include "game/states/BoyStates.h"
 #include "game/states/LevelStates.h"
-#include "platform/common/Installation.h"
 #include "styling/dress_up/ItemDragController.h"
 #include "support/GameApp.h"
 
@@ -194,7 +193,7 @@ TEST(ShippedContent, EveryWornGarmentIsPressedWhereverItIsDrawnOnTop) {
     int worn = 0;
     int underDoll = 0;
     Frame frame;
-    const std::filesystem::path books = Platform::Installation::Find().assets / "QuillaroBase/BookDressUp";
+    const std::filesystem::path books = Testing::ShippedInstallation().assets / "QuillaroBase/BookDressUp";
     for (const auto& file : std::filesystem::directory_iterator(books)) {
         const bool isBoys = file.path().stem() == boyPageFile;
         Testing::GameApp game({.files = {{isBoys ? "Boy_DressUp.txt" : "DressUp_Level_1.txt", ReadFile(file.path())}}});
