@@ -1,15 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/Json.h"
 #include "engine/device/Device.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/data/BookData.h"
-#include "game/data/UserData.h"
+#include "game/content/Books.h"
+#include "game/data/GameData.h"
 #include "game/states/BoyStates.h"
-#include "game/states/LevelStates.h"
 #include "styling/dress_up/ItemDragController.h"
 #include "support/GameApp.h"
 
@@ -193,63 +191,37 @@ TEST(ShippedContent, EveryWornGarmentIsPressedWhereverItIsDrawnOnTop) {
     int worn = 0;
     int underDoll = 0;
     Frame frame;
-    const std::filesystem::path books = Testing::ShippedInstallation().assets / "QuillaroBase/BookDressUp";
-    for (const auto& file : std::filesystem::directory_iterator(books)) {
-        const bool isBoys = file.path().stem() == boyPageFile;
-        Testing::GameApp game({.files = {{isBoys ? "Boy_DressUp.txt" : "DressUp_Level_1.txt", ReadFile(file.path())}}});
-        game.Get<UserData>().ItemAds.clear();
-        game.StartLevel();
-        if (isBoys) {
-            game.Fire(ChangeGameStateSignal{typeid(GamePlayState)});
-            game.RunFor(6);
-            game.Fire(ChangeGameStateSignal{typeid(DressUpBoyState)});
-            game.RunFor(2);
+    VisitEverySpread([&](Testing::GameApp& game, const std::string& where, const std::vector<std::string>& items) {
+        const SceneObject& doll =
+            *(game.IsIn<DressUpBoyState>() ? game.Get<GameData>().BoyDollObj : game.Get<GameData>().GirlDollObj);
+        for (const std::string& name : items) {
+            const Ref<ItemDragController> item = ItemNamed(name);
+            game.Tap(game.ToScreen(item->Object()));
+            game.RunFor(1.1);
+            game.Tap(game.ToScreen(*doll.Find("Bones/" + TextOf(item->GetItemType()))));
+            game.RunFor(1.6);
+            if (!item->IsDressUp()) {
+                faults.push_back(fmt::format("{}: '{}' is not worn", where, name));
+                game.RunFor(9);
+                continue;
+            }
+            ++worn;
         }
-        const SceneObject& doll = *(isBoys ? game.Get<GameData>().BoyDollObj : game.Get<GameData>().GirlDollObj);
-        GameLevelData& level = game.Get<GameLevelData>();
-        const auto check = [&](const std::string& where, const ItemDragController& garment) {
-            const Presses presses = PressesOn(frame, garment.Object(), doll);
+        for (const Ref<ItemDragController>& garment : World::Current().FindAll<ItemDragController>()) {
+            if (!garment->IsDressUp())
+                continue;
+            const Presses presses = PressesOn(frame, garment->Object(), doll);
             if (presses.missed > 0)
                 faults.push_back(fmt::format("{}: {} of {} presses where '{}' is drawn on top miss it, as for {}",
-                                             where, presses.missed, presses.onTop, garment.ItemName(),
+                                             where, presses.missed, presses.onTop, garment->ItemName(),
                                              presses.instead));
             if (presses.reachedGarment > 0)
                 faults.push_back(fmt::format("{}: {} of {} presses where the doll is drawn over '{}' reach '{}'", where,
-                                             presses.reachedGarment, presses.underDoll, garment.ItemName(),
+                                             presses.reachedGarment, presses.underDoll, garment->ItemName(),
                                              presses.garment));
             underDoll += presses.underDoll;
-        };
-
-        int lastPage = 0;
-        for (const auto& [page, items] : Json::Deserialize<BookPages>(ReadFile(file.path())))
-            lastPage = std::max(lastPage, page);
-        for (int spread = 1; spread <= (lastPage + 1) / 2; ++spread) {
-            const std::string where = fmt::format("{}: spread {}", file.path().filename().string(), spread);
-            std::vector<Ref<ItemDragController>> onSpread;
-            for (const Ref<ItemDragController>& item : World::Current().FindAll<ItemDragController>()) {
-                if (item->Page == level.BookDressUpIndex && !item->IsDressUp())
-                    onSpread.push_back(item);
-            }
-            for (const Ref<ItemDragController>& item : onSpread) {
-                game.Tap(game.ToScreen(item->Object()));
-                game.RunFor(1.1);
-                game.Tap(game.ToScreen(*doll.Find("Bones/" + TextOf(item->GetItemType()))));
-                game.RunFor(1.6);
-                if (!item->IsDressUp()) {
-                    faults.push_back(fmt::format("{}: '{}' is not worn", where, item->ItemName()));
-                    game.RunFor(9);
-                    continue;
-                }
-                ++worn;
-            }
-            for (const Ref<ItemDragController>& item : World::Current().FindAll<ItemDragController>()) {
-                if (item->IsDressUp())
-                    check(where, *item);
-            }
-            game.Drag({360, 12}, {260, 12}, 2);
-            game.RunFor(1.2);
         }
-    }
+    });
     EXPECT_THAT(faults, IsEmpty());
     EXPECT_GT(worn, 100);
     EXPECT_GT(underDoll, 100);
