@@ -43,6 +43,19 @@ int SampledMipmap(float texels, int mipmaps) {
     return std::clamp(static_cast<int>(std::floor(std::log2(texels))), 0, mipmaps - 1);
 }
 
+/// What `part` gives of the state held now, or none when that state has no such part.
+template <class Held, class State, class Part>
+const Held* PartHeld(const State& state, Part part) {
+    return std::visit(
+        [&](const auto& now) -> const Held* {
+            if constexpr (std::is_invocable_v<Part, decltype(now)>)
+                return &part(now);
+            else
+                return nullptr;
+        },
+        state);
+}
+
 } // namespace
 
 /// A picture file, decoded from the mipmap `first` on once, by whichever thread comes first; the others wait for it.
@@ -257,25 +270,11 @@ Texture::Holding Texture::Holds() const {
 }
 
 const Texture::Copy* Texture::CopyHeld() const {
-    return std::visit(
-        [](const auto& now) -> const Copy* {
-            if constexpr (requires { now.copy; })
-                return &now.copy;
-            else
-                return nullptr;
-        },
-        state);
+    return PartHeld<Copy>(state, [](const auto& now) -> decltype((now.copy)) { return now.copy; });
 }
 
 const Texture::Read* Texture::ReadUnderWay() const {
-    return std::visit(
-        [](const auto& now) -> const Read* {
-            if constexpr (requires { now.read; })
-                return &now.read;
-            else
-                return nullptr;
-        },
-        state);
+    return PartHeld<Read>(state, [](const auto& now) -> decltype((now.read)) { return now.read; });
 }
 
 PixelSize Texture::LevelSize(int level) const {
